@@ -1,0 +1,64 @@
+#include "engine/core/Resources.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace tavrin {
+namespace fs = std::filesystem;
+namespace {
+fs::path g_root = "assets";
+
+bool SafeResourcePath(std::string_view path) {
+    // Resource names come from code and designer data; they never climb out of the asset folder.
+    return !path.empty() && path.find("..") == std::string_view::npos && path.front() != '/';
+}
+}  // namespace
+
+void Resources::SetRoot(fs::path root) { g_root = std::move(root); }
+const fs::path& Resources::Root() { return g_root; }
+
+fs::path Resources::FindRootNear(const fs::path& executable) {
+    std::error_code ec;
+    fs::path dir = fs::weakly_canonical(executable, ec).parent_path();
+    for (int i = 0; i < 4 && !dir.empty(); ++i) {
+        if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
+    }
+    return "assets";
+}
+
+std::optional<fs::path> Resources::Locate(std::string_view path, std::string_view extension) {
+    if (!SafeResourcePath(path)) return std::nullopt;
+    fs::path full = g_root / fs::path(std::string(path) + std::string(extension));
+    std::error_code ec;
+    if (!fs::is_regular_file(full, ec)) return std::nullopt;
+    return full;
+}
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto full = Locate(path, ".txt");
+    if (!full) return std::nullopt;
+    auto bytes = ReadFileBytes(*full);
+    if (bytes && bytes->size() >= 3 && bytes->compare(0, 3, "\xEF\xBB\xBF") == 0) bytes->erase(0, 3);
+    return bytes;
+}
+
+std::optional<std::string> ReadFileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return std::move(ss).str();
+}
+
+fs::path ResolveDataFolder(const std::string& explicitFolder) {
+    if (!explicitFolder.empty()) return explicitFolder;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "tavrin";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share" / "tavrin";
+    return fs::current_path() / "tavrin-data";
+}
+
+}  // namespace tavrin
