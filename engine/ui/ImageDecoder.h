@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace tavrin {
+
+struct DecodedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;  // straight alpha, rows top to bottom
+};
+
+// PNG decoding is provided by the backend (the engine links no image codec); app/ installs it at start-up.
+class ImageDecoder {
+public:
+    using Function = std::function<std::optional<DecodedImage>(const std::filesystem::path&)>;
+    static void Set(Function decoder);
+    static std::optional<DecodedImage> Decode(const std::filesystem::path& file);
+};
+
+}  // namespace tavrin
