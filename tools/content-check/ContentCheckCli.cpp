@@ -1,0 +1,141 @@
+#include "tools/content-check/ContentCheckCli.h"
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "tools/content-check/LevelChecks.h"
+#include "tools/content-check/StringTableChecks.h"
+
+namespace tavrin::content {
+namespace {
+namespace fs = std::filesystem;
+
+constexpr const char* Usage = "usage: tavrin-content-check --lang en|ro LEVELS_FILE [STRINGS_FILE]";
+
+struct Arguments {
+    std::string lang;
+    std::vector<std::string> files;
+    bool help = false;
+};
+
+struct Language {
+    std::string dictionary;
+    std::string other;
+};
+
+std::optional<Language> FindLanguage(const std::string& code) {
+    if (code == "en") return Language{"en_US", "ro"};
+    if (code == "ro") return Language{"ro_RO", "en"};
+    return std::nullopt;
+}
+
+// A usage error comes back as its message.
+std::optional<std::string> ParseArguments(std::span<const std::string> args, Arguments& parsed) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") parsed.help = true;
+        else if (a == "--lang" && i + 1 < args.size()) parsed.lang = args[++i];
+        else if (!a.empty() && a[0] == '-') return "unknown option " + a;
+        else parsed.files.push_back(a);
+    }
+    if (parsed.help) return std::nullopt;
+    if (!FindLanguage(parsed.lang)) return "--lang must be en or ro";
+    if (parsed.files.empty() || parsed.files.size() > 2) return "expected LEVELS_FILE and an optional STRINGS_FILE";
+    return std::nullopt;
+}
+
+// The game strips a byte order mark when it loads a text resource; so does the checker.
+std::optional<std::string> ReadContent(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;
+    auto bytes = ReadFileBytes(path);
+    if (bytes && bytes->starts_with("\xEF\xBB\xBF")) bytes->erase(0, 3);
+    return bytes;
+}
+
+class Run {
+public:
+    Run(const Arguments& args, const CheckerSetup& setup, std::ostream& err)
+        : _args(args), _setup(setup), _lang(*FindLanguage(args.lang)), _err(err) {}
+
+    bool CheckLevels(const std::string& file) {
+        auto text = Need(file);
+        auto dictionary = HunspellDictionary::Open(_setup.dictionaryFolder, _lang.dictionary);
+        if (!dictionary) {
+            _err << "Hunspell dictionary " << _lang.dictionary << " not found in " << _setup.dictionaryFolder.string()
+                 << "\n";
+            return false;
+        }
+        if (!text) return false;
+        AllowList allowed = LoadAllowList();
+        Append(CheckLevelText(file, *text, {dictionary.get(), &allowed}));
+        return true;
+    }
+
+    bool CheckStrings(const std::string& file) {
+        auto text = Need(file);
+        std::string keysFile = (_setup.toolFolder / "required-keys.txt").string();
+        auto keysText = Need(keysFile);
+        if (!text || !keysText) return false;
+        RequiredKeys required = RequiredKeys::Parse(keysFile, *keysText, _findings);
+        std::string otherFile = (fs::path(file).parent_path() / (_lang.other + fs::path(file).extension().string())).string();
+        auto otherText = ReadContent(otherFile);
+        if (!otherText) _findings.push_back({file, 1, "no " + otherFile + " to compare keys with"});
+        TableFile table{file, *text}, other{otherFile, otherText.value_or("")};
+        Append(CheckStringTable(table, required, otherText ? &other : nullptr));
+        return true;
+    }
+
+    std::vector<Finding>& Findings() { return _findings; }
+
+private:
+    std::optional<std::string> Need(const std::string& file) {
+        auto text = ReadContent(file);
+        if (!text) _err << "cannot read " << file << "\n";
+        return text;
+    }
+
+    AllowList LoadAllowList() {
+        AllowList allowed;
+        fs::path path = _setup.toolFolder / ("allow-" + _args.lang + ".txt");
+        if (auto text = ReadContent(path)) Append(allowed.Load(path.string(), *text));
+        return allowed;
+    }
+
+    void Append(std::vector<Finding> more) {
+        for (Finding& f : more) _findings.push_back(std::move(f));
+    }
+
+    const Arguments& _args;
+    const CheckerSetup& _setup;
+    Language _lang;
+    std::ostream& _err;
+    std::vector<Finding> _findings;
+};
+
+}  // namespace
+
+int RunContentCheck(std::span<const std::string> args, const CheckerSetup& setup, std::ostream& out,
+                    std::ostream& err) {
+    Arguments parsed;
+    if (auto problem = ParseArguments(args, parsed)) {
+        err << "tavrin-content-check: " << *problem << "\n" << Usage << "\n";
+        return 2;
+    }
+    if (parsed.help) {
+        out << Usage << "\n";
+        return 0;
+    }
+    Run run(parsed, setup, err);
+    if (!run.CheckLevels(parsed.files[0])) return 2;
+    if (parsed.files.size() > 1 && !run.CheckStrings(parsed.files[1])) return 2;
+    SortFindings(run.Findings());
+    for (const Finding& f : run.Findings()) out << ToText(f) << "\n";
+    if (run.Findings().empty()) return 0;
+    err << run.Findings().size() << " finding(s)\n";
+    return 1;
+}
+
+}  // namespace tavrin::content
