@@ -1,0 +1,90 @@
+#include "game/core/GameBootstrap.h"
+
+#include <iterator>
+
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/core/SaveManager.h"
+#include "game/core/SettingsService.h"
+#include "game/feedback/Haptics.h"
+
+namespace tavrin {
+
+// The order is the contract: every service sees the loaded record, localisation sets the language before
+// levels load, and the wallet exists before the services that grant through it.
+const GameBootstrap::NamedStep GameBootstrap::Steps[] = {
+    {"SetTargetFrameRate", &GameBootstrap::SetTargetFrameRate},
+    {"EnsureSaveManager", &GameBootstrap::EnsureSaveManager},
+    {"TakeSaveManager", &GameBootstrap::TakeSaveManager},
+    {"StartAnalytics", &GameBootstrap::StartAnalytics},
+    {"InitRanks", &GameBootstrap::InitRanks},
+    {"InitLocalization", &GameBootstrap::InitLocalization},
+    {"InitWallet", &GameBootstrap::InitWallet},
+    {"InitDailyQuests", &GameBootstrap::InitDailyQuests},
+    {"InitDailyRewards", &GameBootstrap::InitDailyRewards},
+    {"InitRewardBox", &GameBootstrap::InitRewardBox},
+    {"InitPlayerStats", &GameBootstrap::InitPlayerStats},
+    {"InitLevels", &GameBootstrap::InitLevels},
+    {"InitSound", &GameBootstrap::InitSound},
+    {"InitSettings", &GameBootstrap::InitSettings},
+    {"InitFeatureUnlocks", &GameBootstrap::InitFeatureUnlocks},
+    {"InitRateUs", &GameBootstrap::InitRateUs},
+    {"InitHaptics", &GameBootstrap::InitHaptics},
+};
+
+void GameBootstrap::Awake() {
+    _trace.reserve(std::size(Steps));
+    for (const NamedStep& step : Steps) {
+        _trace.push_back(step.name);
+        (this->*step.run)();
+        if (!_saveManager && step.run == &GameBootstrap::TakeSaveManager) {
+            Log::Error("Start-up stopped: the save manager could not be created.");
+            return;
+        }
+    }
+}
+
+SaveData& GameBootstrap::Data() const { return _saveManager->Data; }
+
+void GameBootstrap::SetTargetFrameRate() { Application::targetFrameRate = TargetFrameRate; }
+
+void GameBootstrap::EnsureSaveManager() { SaveManager::EnsureInstanceExists(GetScene()); }
+
+void GameBootstrap::TakeSaveManager() { _saveManager = SaveManager::I; }
+
+void GameBootstrap::StartAnalytics() {}  // AnalyticsService.Initialize(false): collection off until consent
+
+void GameBootstrap::InitRanks() {}  // RankService.Init(data, localization), subscribing before the first language
+
+void GameBootstrap::InitLocalization() {}  // LocalizationService.Init(data): sets languageCode when empty
+
+void GameBootstrap::InitWallet() {}  // WalletService.Init(data)
+
+void GameBootstrap::InitDailyQuests() {}  // DailyQuestsService.Init(data, wallet)
+
+void GameBootstrap::InitDailyRewards() {}  // DailyRewardsService.Init(data, wallet)
+
+void GameBootstrap::InitRewardBox() {}  // RewardBoxService.Init(data, wallet)
+
+void GameBootstrap::InitPlayerStats() {}  // PlayerStatsService.Init(data)
+
+void GameBootstrap::InitLevels() {}  // LevelManager.Init(data): loads the level list of languageCode
+
+void GameBootstrap::InitSound() {}  // SoundService.Init(data)
+
+void GameBootstrap::InitSettings() {
+    if (_settingsService) _settingsService->Init(Data());
+    else Log::Error("Start-up: no settings service is set.");
+}
+
+void GameBootstrap::InitFeatureUnlocks() {}  // FeatureUnlockService.Init(): after the levels are loaded
+
+void GameBootstrap::InitRateUs() {}  // RateUs.Init(data)
+
+void GameBootstrap::InitHaptics() {
+    Haptics::Enabled = Data().settings.isHapticsOn;
+    Haptics::Init();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,63 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace tavrin {
+
+class SaveManager;
+class SettingsService;
+struct SaveData;
+
+// Wires the game together when its object is created, before any other component's creation step: loads
+// the save and hands the one record to every service in a fixed order.
+class GameBootstrap final : public Component {
+public:
+    static constexpr int TargetFrameRate = 60;
+
+    int ExecutionOrder() const override { return -1000; }
+
+    // app/ sets the scene references before the scene starts.
+    void SetSettingsService(SettingsService* service) { _settingsService = service; }
+
+    // Names of the start-up steps in the order they ran.
+    const std::vector<std::string_view>& StepTrace() const { return _trace; }
+
+protected:
+    void Awake() override;
+
+private:
+    using Step = void (GameBootstrap::*)();
+    struct NamedStep {
+        std::string_view name;
+        Step run;
+    };
+    static const NamedStep Steps[];
+
+    SaveData& Data() const;
+
+    void SetTargetFrameRate();
+    void EnsureSaveManager();
+    void TakeSaveManager();
+    void StartAnalytics();
+    void InitRanks();
+    void InitLocalization();
+    void InitWallet();
+    void InitDailyQuests();
+    void InitDailyRewards();
+    void InitRewardBox();
+    void InitPlayerStats();
+    void InitLevels();
+    void InitSound();
+    void InitSettings();
+    void InitFeatureUnlocks();
+    void InitRateUs();
+    void InitHaptics();
+
+    SettingsService* _settingsService = nullptr;
+    SaveManager* _saveManager = nullptr;
+    std::vector<std::string_view> _trace;
+};
+
+}  // namespace tavrin

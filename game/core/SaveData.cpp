@@ -1,0 +1,7 @@
+#include "game/core/SaveData.h"
+
+namespace tavrin {
+
+SaveData::SaveData() = default;
+
+}  // namespace tavrin
