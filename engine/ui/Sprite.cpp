@@ -1,0 +1,63 @@
+#include "engine/ui/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/ImageDecoder.h"
+
+namespace tavrin {
+namespace {
+struct CacheEntry {
+    std::unique_ptr<Sprite> sprite;  // stays at one address so images may keep pointing at it
+    bool found = false;
+};
+
+std::unordered_map<std::string, CacheEntry>& Cache() {
+    static std::unordered_map<std::string, CacheEntry> cache;
+    return cache;
+}
+
+bool Decode(std::string_view path, Sprite& out) {
+    const auto file = Resources::Locate(path, ".png");
+    if (!file) {
+        Log::Warning("Sprite not found: " + std::string(path));
+        return false;
+    }
+    auto image = ImageDecoder::Decode(*file);
+    if (!image || image->width <= 0 || image->height <= 0) {
+        Log::Warning("Sprite could not be decoded: " + std::string(path));
+        return false;
+    }
+    out = MakeSprite(image->width, image->height, std::move(image->rgba));
+    return true;
+}
+}  // namespace
+
+Sprite MakeSprite(int width, int height, std::vector<uint8_t> rgba) {
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 0);
+    Sprite s;
+    s.texture = TextureRegistry::CreateFrom(width, height, std::move(rgba));
+    s.width = width;
+    s.height = height;
+    s.data = TextureRegistry::Get(s.texture);
+    return s;
+}
+
+const Sprite* LoadSprite(std::string_view path) {
+    auto [it, inserted] = Cache().try_emplace(std::string(path));
+    CacheEntry& entry = it->second;
+    if (inserted) {
+        entry.sprite = std::make_unique<Sprite>();
+        entry.found = Decode(path, *entry.sprite);
+    } else if (entry.found && TextureRegistry::Get(entry.sprite->texture) != entry.sprite->data) {
+        entry.found = Decode(path, *entry.sprite);  // the registry was reset under us
+    }
+    return entry.found ? entry.sprite.get() : nullptr;
+}
+
+void ClearSpriteCache() { Cache().clear(); }
+
+}  // namespace tavrin

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/DrawList.h"
+
+namespace tavrin {
+
+// A picture in a registered texture. uvRect is normalised with (0, 0) at the texture's top-left.
+struct Sprite {
+    TextureId texture = 0;
+    int width = 0;   // pixels
+    int height = 0;  // pixels
+    Rect uvRect{0, 0, 1, 1};
+    const TextureData* data = nullptr;  // detects a texture registry reset
+
+    float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+};
+
+// Reads assets/<path>.png once and caches it by path. A missing or unreadable file logs a warning once and
+// gives none.
+const Sprite* LoadSprite(std::string_view path);
+// A sprite over pixels made in code (tests, generated art); the caller owns the result.
+Sprite MakeSprite(int width, int height, std::vector<uint8_t> rgba);
+void ClearSpriteCache();
+
+}  // namespace tavrin

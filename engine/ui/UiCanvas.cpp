@@ -1,0 +1,107 @@
+#include "engine/ui/UiCanvas.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+namespace tavrin {
+namespace {
+bool ContainsIn(const GameObject& root, const GameObject* target) {
+    if (&root == target) return true;
+    for (const auto& child : root.Children())
+        if (ContainsIn(*child, target)) return true;
+    return false;
+}
+
+bool Hits(const Placement& p, Vec2 canvasPoint) {
+    Vec2 local;
+    return p.toCanvas.TryInvertPoint(canvasPoint, local) && p.rect.Contains(local);
+}
+}  // namespace
+
+UiCanvas::UiCanvas() : _router([this](const GameObject* o) { return !o->IsDestroyed() && Contains(o); }) {}
+
+bool UiCanvas::Contains(const GameObject* object) const { return object && ContainsIn(Owner(), object); }
+
+void UiCanvas::Update() {
+    if (!_input) return;
+    auto& events = _input->Events();
+    for (size_t i = 0; i < events.size(); ++i) Route(events[i]);
+    _input->Clear();
+}
+
+void UiCanvas::OnDisable() { _router.CancelAll(); }
+
+void UiCanvas::Route(const InputEvent& e) {
+    const Vec2 p = ScreenToCanvas(e.position);
+    switch (e.type) {
+        case InputEvent::Type::PointerDown: Layout(); _router.Down(e.pointerId, p, Raycast(p)); break;
+        case InputEvent::Type::PointerMove: _router.Move(e.pointerId, p); break;
+        case InputEvent::Type::PointerUp: Layout(); _router.Up(e.pointerId, p, Raycast(p)); break;
+        case InputEvent::Type::Scroll: Layout(); _router.Scroll(p, e.scrollY, Raycast(p)); break;
+        case InputEvent::Type::Key:
+        case InputEvent::Type::Text: onKeyboardInput.Invoke(e); break;
+    }
+}
+
+void UiCanvas::Layout() {
+    _nodes.clear();
+    Node root;
+    root.placement = CanvasRootPlacement();
+    Visit(Owner(), root, true);
+}
+
+bool UiCanvas::ReadComponents(GameObject& object, Node& node, bool isRoot) const {
+    for (const auto& c : object.Components()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        Component* component = c.get();
+        if (!isRoot && dynamic_cast<UiCanvas*>(component)) return false;
+        if (auto* g = dynamic_cast<Graphic*>(component)) {
+            if (!node.graphic) node.graphic = g;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
+            node.alpha = group->ignoreParentGroups ? group->alpha : node.alpha * group->alpha;
+            node.interactable = group->interactable && (node.interactable || group->ignoreParentGroups);
+            node.blocksRaycasts = group->blocksRaycasts && (node.blocksRaycasts || group->ignoreParentGroups);
+        } else if (dynamic_cast<RectMask*>(component)) {
+            const Rect bounds = CanvasBounds(node.placement.toCanvas, node.placement.rect);
+            node.clip = node.clipped ? Intersect(node.clip, bounds) : bounds;
+            node.clipped = true;
+        }
+    }
+    return true;
+}
+
+void UiCanvas::Visit(GameObject& object, const Node& parent, bool isRoot) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return;
+    Node node = parent;
+    node.object = &object;
+    node.graphic = nullptr;
+    if (!isRoot) node.placement = PlaceChild(parent.placement, object);
+    if (!ReadComponents(object, node, isRoot)) return;
+    _nodes.push_back(node);
+    for (size_t i = 0; i < object.Children().size(); ++i) Visit(*object.Children()[i], node, false);
+}
+
+PointerHit UiCanvas::Raycast(Vec2 p) {
+    for (size_t i = _nodes.size(); i-- > 0;) {
+        const Node& n = _nodes[i];
+        if (!n.graphic || !n.graphic->raycastTarget || !n.blocksRaycasts) continue;
+        if (n.clipped && !n.clip.Contains(p)) continue;
+        if (Hits(n.placement, p)) return {n.object, n.interactable};
+    }
+    return {};
+}
+
+GameObject* UiCanvas::TargetAt(Vec2 screenPoint) {
+    Layout();
+    return Raycast(ScreenToCanvas(screenPoint)).object;
+}
+
+Vec2 UiCanvas::ScreenPointOf(const GameObject& object) {
+    const Placement p = WorldPlacement(object);
+    const Vec2 centre{p.rect.x + p.rect.width * 0.5f, p.rect.y + p.rect.height * 0.5f};
+    return CanvasToScreen(p.toCanvas.Apply(centre));
+}
+
+}  // namespace tavrin
