@@ -11,6 +11,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 rate=44100
+export SOX_OPTS="-R"  # repeatable noise and dither, so a rebuild gives the same files
 float=(-e floating-point -b 32)
 
 # Timbres as "ratio:amplitude" partial lists.
@@ -110,7 +111,9 @@ effects() {
   effect word_incorrect \
     "$(tone 0 0.14 311.13 L 0.8 "$hollow" lowpass 1400)" \
     "$(tone 0.12 0.2 233.08-207.65 L 1 "$hollow" lowpass 1200)"
-  effect level_complete $(level_complete_notes)
+  local notes
+  mapfile -t notes < <(level_complete_notes)
+  effect level_complete "${notes[@]}"
   effect reveal_letter \
     "$(tone 0 0.12 2093 l 0.7 "$pure")" \
     "$(tone 0.04 0.12 2637 l 0.6 "$pure")" \
