@@ -1,0 +1,15 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+
+#include "engine/ui/ImageDecoder.h"
+
+namespace tavrin {
+
+// PNG (and whatever else SDL_image reads) as straight RGBA rows; none, with a warning, when unreadable.
+std::optional<DecodedImage> DecodeImageWithSdl(const std::filesystem::path& file);
+
+// Makes the engine's ImageDecoder use DecodeImageWithSdl.
+void InstallSdlImageDecoder();
+
+}  // namespace tavrin

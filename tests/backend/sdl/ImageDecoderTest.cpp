@@ -1,0 +1,49 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "backend/sdl/SdlImageDecoder.h"
+#include "engine/core/Log.h"
+#include "tests/support/TestSupport.h"
+
+namespace tavrin {
+namespace {
+
+// A 2 x 2 PNG whose pixels are known byte by byte, including a half-transparent one.
+void WriteTestPng(const std::filesystem::path& file, const uint8_t (&rgba)[16]) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, rgba + y * 8, 8);
+    ASSERT_EQ(IMG_SavePNG(surface, file.string().c_str()), 0);
+    SDL_FreeSurface(surface);
+}
+
+TEST(SdlImageDecoder, DecodesPngToStraightRgbaRowsTopToBottom) {
+    test::TempDir dir;
+    const uint8_t pixels[16] = {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 255, 10, 20, 30, 0};
+    WriteTestPng(dir.Path() / "icon.png", pixels);
+    InstallSdlImageDecoder();
+    auto image = ImageDecoder::Decode(dir.Path() / "icon.png");
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 2);
+    EXPECT_EQ(image->height, 2);
+    EXPECT_EQ(image->rgba, std::vector<uint8_t>(pixels, pixels + 16));
+    ImageDecoder::Set(nullptr);
+}
+
+TEST(SdlImageDecoder, UnreadableFilesGiveNothingAndAWarning) {
+    test::TempDir dir;
+    test::WriteFile(dir.Path() / "broken.png", "\x89PNG not really");
+    LogCapture log;
+    EXPECT_FALSE(DecodeImageWithSdl(dir.Path() / "broken.png").has_value());
+    EXPECT_FALSE(DecodeImageWithSdl(dir.Path() / "missing.png").has_value());
+    ASSERT_EQ(log.Lines().size(), 2u);
+    EXPECT_EQ(log.Lines()[1].level, LogLevel::Warning);
+    EXPECT_EQ(log.Lines()[1].message.rfind("Image could not be read: " + (dir.Path() / "missing.png").string(), 0), 0u);
+}
+
+}  // namespace
+}  // namespace tavrin
