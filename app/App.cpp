@@ -1,7 +1,34 @@
 #include "app/App.h"
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/GameApp.h"
+#include "engine/core/Resources.h"
+
 namespace tavrin {
 
-int RunApp(int, char**) { return 0; }
+int RunApp(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = ParseCommandLine(args);
+    if (auto* error = std::get_if<CommandLineError>(&parsed)) {
+        std::fprintf(stderr, "tavrin: %s\n%s\n", error->message.c_str(), UsageLine);
+        return 2;
+    }
+    auto options = std::get<CommandLineOptions>(parsed);
+    if (options.help) {
+        std::printf("%s\n", UsageLine);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s\n", VersionText);
+        return 0;
+    }
+    if (options.assetsDir.empty()) Resources::SetRoot(Resources::FindRootNear(argv[0]));
+    GameApp app(std::move(options));
+    return app.Run();
+}
 
 }  // namespace tavrin
