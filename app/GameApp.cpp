@@ -3,26 +3,43 @@
 #include <cstdio>
 
 #include "app/GameServices.h"
+#include "app/SceneBuilder.h"
+#include "app/script/ScenarioRunner.h"
+#include "backend/sdl/SdlAudioBackend.h"
+#include "backend/sdl/SdlFrontEnd.h"
+#include "backend/sdl/SdlImageDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/UtcClock.h"
-#include "game/core/GameBootstrap.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/audio/AudioBackend.h"
 #include "game/core/SaveManager.h"
-#include "game/core/SettingsService.h"
+#include "game/feedback/Haptics.h"
+#include "platform/haptics/DesktopHapticsBridge.h"
 
 namespace tavrin {
+namespace {
+constexpr Color ClearColor = Color::FromHex(0x1B1038);
+}
 
 GameApp::GameApp(CommandLineOptions options) : _options(std::move(options)), _services(new GameServices) {}
 
 GameApp::~GameApp() {
-    _scene.reset();  // components release their statics before the clock goes
+    _scene.reset();  // components release their statics first
+    _tweens.reset();
+    Audio::SetBackend(nullptr);
+    Haptics::SetBridge(nullptr);
 }
 
 void GameApp::Configure() {
     if (!_options.assetsDir.empty()) Resources::SetRoot(_options.assetsDir);
     SaveManager::SetDataFolder(ResolveDataFolder(_options.dataDir));
     if (_options.now) UtcClock::Set(*_options.now);
-    if (_options.headless) {
+    InstallSdlImageDecoder();
+    _hapticsBridge = std::make_unique<DesktopHapticsBridge>();
+    Haptics::SetBridge(_hapticsBridge.get());
+    // Scripts and headless runs step a manual clock so that every timing rule lands on a known frame.
+    if (_options.headless || !_options.script.empty()) {
         auto manual = std::make_unique<ManualClock>();
         _manualClock = manual.get();
         _clock = std::move(manual);
@@ -30,19 +47,33 @@ void GameApp::Configure() {
         _clock = std::make_unique<SystemClock>();
     }
     _scene = std::make_unique<Scene>(*_clock);
+    _tweens = std::make_unique<TweenManager>(_scene->GetTime());
+    _scene->AddSystem(*_tweens);
+}
+
+void GameApp::OpenFrontEnd() {
+    if (_options.headless) return;
+    _audio = std::make_unique<SdlAudioBackend>();
+    Audio::SetBackend(_audio.get());
+    _frontEnd = std::make_unique<SdlFrontEnd>();
+    if (!_frontEnd->Open(SdlFrontEnd::Mode::Window)) _frontEnd.reset();
 }
 
 void GameApp::BuildScene() {
-    GameObject& services = _scene->CreateObject("Services");
-    _services->settings = &services.CreateChild("SettingsService").AddComponent<SettingsService>();
-    GameObject& boot = services.CreateChild("GameBootstrap");
-    _services->bootstrap = &boot.AddComponent<GameBootstrap>();
-    _services->bootstrap->SetSettingsService(_services->settings);
+    SceneBuilder builder(*_scene, *_services);
+    _canvas = &builder.Build();
+    _canvas->SetInput(&_input);
 }
 
 void GameApp::StepFrame() {
     if (_manualClock) _manualClock->Step();
     _scene->Frame();
+    if (_frontEnd) Render();
+}
+
+void GameApp::Render() {
+    _canvas->BuildDrawList();
+    _frontEnd->Render(_canvas->GetDrawList(), ClearColor);
 }
 
 void GameApp::Quit() {
@@ -51,18 +82,56 @@ void GameApp::Quit() {
     _scene->SendApplicationQuit();
 }
 
-int GameApp::RunHeadless() {
-    const long frames = _options.frames.value_or(1);
-    for (long i = 0; i < frames; ++i) StepFrame();
-    Quit();
+bool GameApp::Screenshot(const std::filesystem::path& file) {
+    _canvas->BuildDrawList();
+    return SaveDrawListPng(_canvas->GetDrawList(), ClearColor, file);
+}
+
+bool GameApp::Poll() {
+    if (!_frontEnd) return true;
+    PollResult r = _frontEnd->PollEvents(_input);
+    for (int i = 0; i < r.pauseChangeCount; ++i) _scene->SendApplicationPause(r.pauseChanges[static_cast<size_t>(i)]);
+    return !r.quit;
+}
+
+int GameApp::RunFrames(long frames) {
+    for (long i = 0; i < frames && Poll(); ++i) StepFrame();
+    return 0;
+}
+
+int GameApp::RunScript() {
+    auto text = ReadFileBytes(_options.script);
+    if (!text) {
+        std::fprintf(stderr, "tavrin: cannot read script %s\n", _options.script.c_str());
+        return 2;
+    }
+    auto parsed = ParseScript(*text);
+    if (auto* error = std::get_if<ScriptParseError>(&parsed)) {
+        std::fprintf(stderr, "%s:%d: %s\n", _options.script.c_str(), error->line, error->message.c_str());
+        return 1;
+    }
+    ScenarioRunner runner(*this, _options.script);
+    StepFrame();  // the first frame runs every Start before the script acts
+    return runner.Run(std::get<std::vector<ScriptCommand>>(parsed));
+}
+
+int GameApp::RunWindow() {
+    while (Poll()) StepFrame();
     return 0;
 }
 
 int GameApp::Run() {
     Configure();
+    OpenFrontEnd();
     BuildScene();
     _scene->Start();
-    return RunHeadless();
+    int status = 0;
+    if (!_options.script.empty()) status = RunScript();
+    else if (_options.headless || _options.frames) status = RunFrames(_options.frames.value_or(1));
+    else status = RunWindow();
+    if (!_options.screenshot.empty() && !Screenshot(_options.screenshot)) status = status ? status : 1;
+    Quit();
+    return status;
 }
 
 }  // namespace tavrin

@@ -1,39 +1,61 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/script/ScenarioHost.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Input.h"
 
 namespace tavrin {
 
 struct GameServices;
+class SdlFrontEnd;
+class SdlAudioBackend;
+class HapticsBridge;
+class UiCanvas;
 
 // The composition root: sets up resources, builds the one scene with every service and screen, and runs
 // it headless, in a window, or under a scenario script.
-class GameApp {
+class GameApp final : public ScenarioHost {
 public:
     explicit GameApp(CommandLineOptions options);
-    ~GameApp();
+    ~GameApp() override;
 
     int Run();
 
-    Scene& GetScene() { return *_scene; }
+    Scene& GetScene() override { return *_scene; }
+    InputQueue& Input() override { return _input; }
+    // Steps one frame (the manual clock moves 1/60 s first) and draws it when a window is open.
+    void StepFrame() override;
+    void Quit() override;
+    bool Screenshot(const std::filesystem::path& file) override;
+
     GameServices& Services() { return *_services; }
-    // Steps one frame (the manual clock moves 1/60 s first when headless).
-    void StepFrame();
-    void Quit();
 
 private:
     void Configure();
+    void OpenFrontEnd();
     void BuildScene();
-    int RunHeadless();
+    int RunFrames(long frames);
+    int RunScript();
+    int RunWindow();
+    bool Poll();  // false once the window asks to close
+    void Render();
 
     CommandLineOptions _options;
     std::unique_ptr<Clock> _clock;
     ManualClock* _manualClock = nullptr;
     std::unique_ptr<Scene> _scene;
+    std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<GameServices> _services;
+    std::unique_ptr<SdlFrontEnd> _frontEnd;
+    std::unique_ptr<SdlAudioBackend> _audio;
+    std::unique_ptr<HapticsBridge> _hapticsBridge;
+    InputQueue _input;
+    UiCanvas* _canvas = nullptr;
     bool _quitSent = false;
 };
 

@@ -1,0 +1,188 @@
+#include "app/script/ScenarioRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "app/script/ScriptKeys.h"
+#include "engine/core/Scene.h"
+#include "engine/core/UtcClock.h"
+#include "engine/ui/Input.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiCanvas.h"
+#include "game/core/SaveJson.h"
+#include "game/core/SaveManager.h"
+
+namespace tavrin {
+
+ScenarioRunner::ScenarioRunner(ScenarioHost& host, std::string scriptName)
+    : _host(host), _scriptName(std::move(scriptName)) {}
+
+void ScenarioRunner::AddCommand(const std::string& verb, Handler handler) { _extensions[verb] = std::move(handler); }
+
+int ScenarioRunner::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& cmd : commands) {
+        if (Failure failure = Execute(cmd)) {
+            std::fprintf(stderr, "%s:%d: %s: %s\n", _scriptName.c_str(), cmd.line, cmd.verb.c_str(), failure->c_str());
+            return 1;
+        }
+        if (_quit) break;
+    }
+    return 0;
+}
+
+ScenarioRunner::Failure ScenarioRunner::Execute(const ScriptCommand& cmd) {
+    const std::string& v = cmd.verb;
+    if (v == "tap") return Tap(cmd);
+    if (v == "press") return Press(cmd, true);
+    if (v == "release") return Press(cmd, false);
+    if (v == "key") return Key(cmd);
+    if (v == "type") return Type(cmd);
+    if (v == "wait") return Wait(cmd);
+    if (v == "clock") return Clock(cmd);
+    if (v == "pause") return Pause(true);
+    if (v == "resume") return Pause(false);
+    if (v == "quit") {
+        _host.Quit();
+        _quit = true;
+        return std::nullopt;
+    }
+    if (v == "expect-text") return ExpectText(cmd);
+    if (v == "expect-active") return ExpectActive(cmd);
+    if (v == "expect-save") return ExpectSave(cmd);
+    if (v == "shot") return Shot(cmd);
+    if (v == "tree") return Tree();
+    if (auto it = _extensions.find(v); it != _extensions.end()) return it->second(cmd);
+    if (v == "ad" || v == "consent") return "no advertising service is running in this build";
+    return "unknown command";
+}
+
+ScenarioRunner::Failure ScenarioRunner::NeedArgs(const ScriptCommand& cmd, size_t count, const char* usage) const {
+    if (cmd.args.size() == count) return std::nullopt;
+    return std::string("expected ") + usage;
+}
+
+std::variant<GameObject*, std::string> ScenarioRunner::Resolve(const std::string& path) const {
+    GameObject* object = _host.GetScene().Find(path);
+    if (!object) return "no single object named '" + path + "' (use 'tree' to list paths)";
+    return object;
+}
+
+ScenarioRunner::Failure ScenarioRunner::Tap(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 1, "tap PATH")) return f;
+    if (auto f = Press(cmd, true)) return f;
+    return Press(cmd, false);
+}
+
+ScenarioRunner::Failure ScenarioRunner::Press(const ScriptCommand& cmd, bool down) {
+    if (auto f = NeedArgs(cmd, 1, down ? "press PATH" : "release PATH")) return f;
+    auto resolved = Resolve(cmd.args[0]);
+    if (auto* error = std::get_if<std::string>(&resolved)) return *error;
+    GameObject* object = std::get<GameObject*>(resolved);
+    if (!object->ActiveInHierarchy()) return "expected '" + cmd.args[0] + "' to be active, found it inactive";
+    const Vec2 point = UiCanvas::ScreenPointOf(*object);
+    if (down) _host.Input().PointerDown(point);
+    else _host.Input().PointerUp(point);
+    _host.StepFrame();
+    return std::nullopt;
+}
+
+ScenarioRunner::Failure ScenarioRunner::Key(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 1, "key NAME")) return f;
+    if (auto code = ScriptKeyCode(cmd.args[0])) _host.Input().Key(*code);
+    else if (IsSingleCharacter(cmd.args[0])) _host.Input().Text(cmd.args[0]);
+    else return "unknown key '" + cmd.args[0] + "' (a character, Backspace, Enter, Escape, Delete)";
+    _host.StepFrame();
+    return std::nullopt;
+}
+
+ScenarioRunner::Failure ScenarioRunner::Type(const ScriptCommand& cmd) {
+    if (cmd.args.empty()) return "expected type TEXT";
+    for (size_t i = 0; i < cmd.args.size(); ++i) {
+        for (const std::string& ch : SplitCharacters(cmd.args[i])) {
+            _host.Input().Text(ch);
+            _host.StepFrame();
+        }
+    }
+    return std::nullopt;
+}
+
+ScenarioRunner::Failure ScenarioRunner::Wait(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 1, "wait SECONDS")) return f;
+    char* end = nullptr;
+    const double seconds = std::strtod(cmd.args[0].c_str(), &end);
+    if (end == cmd.args[0].c_str() || *end != '\0' || seconds < 0 || seconds > 3600)
+        return "expected a number of seconds from 0 to 3600, found '" + cmd.args[0] + "'";
+    const long frames = std::lround(seconds * 60.0);
+    for (long i = 0; i < frames; ++i) _host.StepFrame();
+    return std::nullopt;
+}
+
+ScenarioRunner::Failure ScenarioRunner::Clock(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 1, "clock +Nd|+Nh|+Nm|+Ns")) return f;
+    auto delta = ParseClockDelta(cmd.args[0]);
+    if (!delta) return "expected a signed amount with a unit such as +1d, -2h, +30m or +10s, found '" + cmd.args[0] + "'";
+    UtcClock::Advance(*delta);
+    _host.StepFrame();
+    return std::nullopt;
+}
+
+ScenarioRunner::Failure ScenarioRunner::Pause(bool paused) {
+    _host.GetScene().SendApplicationPause(paused);
+    _host.StepFrame();
+    return std::nullopt;
+}
+
+ScenarioRunner::Failure ScenarioRunner::ExpectText(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 2, "expect-text PATH \"text\"")) return f;
+    auto resolved = Resolve(cmd.args[0]);
+    if (auto* error = std::get_if<std::string>(&resolved)) return *error;
+    const Text* label = std::get<GameObject*>(resolved)->GetComponentInChildren<Text>();
+    if (!label) return "'" + cmd.args[0] + "' has no text label";
+    if (label->GetText() == cmd.args[1]) return std::nullopt;
+    return "expected \"" + cmd.args[1] + "\", found \"" + label->GetText() + "\"";
+}
+
+ScenarioRunner::Failure ScenarioRunner::ExpectActive(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 2, "expect-active PATH true|false")) return f;
+    const std::string& want = cmd.args[1];
+    if (want != "true" && want != "false") return "expected true or false, found '" + want + "'";
+    auto resolved = Resolve(cmd.args[0]);
+    if (auto* error = std::get_if<std::string>(&resolved)) return *error;
+    const bool active = std::get<GameObject*>(resolved)->ActiveInHierarchy();
+    if (active == (want == "true")) return std::nullopt;
+    return "expected '" + cmd.args[0] + "' " + (active ? "inactive, found it active" : "active, found it inactive");
+}
+
+ScenarioRunner::Failure ScenarioRunner::ExpectSave(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 2, "expect-save /json/pointer VALUE")) return f;
+    if (!SaveManager::I) return "no save manager is running";
+    nlohmann::json save = nlohmann::json::parse(SerializeSave(SaveManager::I->Data));
+    nlohmann::json::json_pointer pointer;
+    try {
+        pointer = nlohmann::json::json_pointer(cmd.args[0]);
+    } catch (const nlohmann::json::exception&) {
+        return "'" + cmd.args[0] + "' is not a JSON pointer such as /coins or /languagesProgress/0/currentLevel";
+    }
+    if (!save.contains(pointer)) return "the save has nothing at " + cmd.args[0];
+    const nlohmann::json& found = save.at(pointer);
+    nlohmann::json want = nlohmann::json::parse(cmd.args[1], nullptr, false);
+    if (want.is_discarded()) want = cmd.args[1];  // a bare word means a string
+    if (found == want) return std::nullopt;
+    return "expected " + want.dump() + " at " + cmd.args[0] + ", found " + found.dump();
+}
+
+ScenarioRunner::Failure ScenarioRunner::Shot(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 1, "shot FILE.png")) return f;
+    if (!_host.Screenshot(cmd.args[0])) return "could not write " + cmd.args[0];
+    return std::nullopt;
+}
+
+ScenarioRunner::Failure ScenarioRunner::Tree() {
+    _host.GetScene().ForEachObject([](GameObject& o, int depth) {
+        std::printf("%*s%s%s\n", depth * 2, "", o.Path().c_str(), o.ActiveInHierarchy() ? "" : " (inactive)");
+    });
+    return std::nullopt;
+}
+
+}  // namespace tavrin
