@@ -63,8 +63,8 @@ void TweenRef::ApplyLink(GameObject& object) const {
     TweenSlot* s = Slot();
     if (!s) return;
     if (object.IsDestroyed()) {
+        s->inert = true;  // before Kill, which may hand the slot back to the pool at once
         Kill();
-        s->inert = true;  // still there when it sits inside a sequence
         return;
     }
     if (!object.GetComponent<TweenLink>()) object.AddComponent<TweenLink>(object);

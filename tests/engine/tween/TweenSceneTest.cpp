@@ -72,5 +72,20 @@ TEST(TweenScene, DestroyedObjectsTweensStopAndSequencesCarryOn) {
     EXPECT_EQ(keeper.transform.localPosition.y, 8);
 }
 
+TEST(TweenScene, LinkingToAnAlreadyDestroyedObjectStopsOnlyThatTween) {
+    TweenScene s;
+    GameObject& gone = s.scene.CreateObject("Gone");
+    s.scene.Destroy(gone);
+    float value = 0;
+    Tween late = Tween::To(0.0f, [&](float v) { value = v; }, 1.0f, 0.1f).LinkTo(gone);
+    EXPECT_FALSE(late.IsActive());
+    EXPECT_FALSE(Tween::Scale(gone, 2.0f, 0.1f).IsActive());
+    float next = 0;
+    Tween::To(0.0f, [&](float v) { next = v; }, 1.0f, 0.1f);  // may reuse the freed slot
+    s.Frames(10);
+    EXPECT_EQ(value, 0);
+    EXPECT_EQ(next, 1);
+}
+
 }  // namespace
 }  // namespace tavrin
