@@ -7,7 +7,10 @@
 #include "engine/core/Time.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SettingsService.h"
+#include "game/economy/WalletService.h"
 #include "game/feedback/Haptics.h"
+#include "game/feedback/SoundService.h"
+#include "game/localization/LocalizationService.h"
 
 namespace tavrin {
 
@@ -57,9 +60,16 @@ void GameBootstrap::StartAnalytics() {}  // AnalyticsService.Initialize(false): 
 
 void GameBootstrap::InitRanks() {}  // RankService.Init(data, localization), subscribing before the first language
 
-void GameBootstrap::InitLocalization() {}  // LocalizationService.Init(data): sets languageCode when empty
+// Sets languageCode when empty, so the levels always load a concrete language.
+void GameBootstrap::InitLocalization() {
+    if (_localizationService) _localizationService->Init(Data());
+    else Log::Error("Start-up: no localization service is set.");
+}
 
-void GameBootstrap::InitWallet() {}  // WalletService.Init(data)
+void GameBootstrap::InitWallet() {
+    if (_walletService) _walletService->Init(Data());
+    else Log::Error("Start-up: no wallet service is set.");
+}
 
 void GameBootstrap::InitDailyQuests() {}  // DailyQuestsService.Init(data, wallet)
 
@@ -71,7 +81,11 @@ void GameBootstrap::InitPlayerStats() {}  // PlayerStatsService.Init(data)
 
 void GameBootstrap::InitLevels() {}  // LevelManager.Init(data): loads the level list of languageCode
 
-void GameBootstrap::InitSound() {}  // SoundService.Init(data)
+// Before the sound service's own creation step, which applies the switches of data.settings.
+void GameBootstrap::InitSound() {
+    if (_soundService) _soundService->Init(Data());
+    else Log::Error("Start-up: no sound service is set.");
+}
 
 void GameBootstrap::InitSettings() {
     if (_settingsService) _settingsService->Init(Data());

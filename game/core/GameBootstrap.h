@@ -6,8 +6,11 @@
 
 namespace tavrin {
 
+class LocalizationService;
 class SaveManager;
 class SettingsService;
+class SoundService;
+class WalletService;
 struct SaveData;
 
 // Wires the game together when its object is created, before any other component's creation step: loads
@@ -20,6 +23,9 @@ public:
 
     // app/ sets the scene references before the scene starts.
     void SetSettingsService(SettingsService* service) { _settingsService = service; }
+    void SetLocalizationService(LocalizationService* service) { _localizationService = service; }
+    void SetWalletService(WalletService* service) { _walletService = service; }
+    void SetSoundService(SoundService* service) { _soundService = service; }
 
     // Names of the start-up steps in the order they ran.
     const std::vector<std::string_view>& StepTrace() const { return _trace; }
@@ -56,6 +62,9 @@ private:
     void InitHaptics();
 
     SettingsService* _settingsService = nullptr;
+    LocalizationService* _localizationService = nullptr;
+    WalletService* _walletService = nullptr;
+    SoundService* _soundService = nullptr;
     SaveManager* _saveManager = nullptr;
     std::vector<std::string_view> _trace;
 };

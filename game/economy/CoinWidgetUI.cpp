@@ -1,0 +1,20 @@
+#include "game/economy/CoinWidgetUI.h"
+
+#include "game/economy/BalanceLabel.h"
+#include "game/economy/WalletService.h"
+
+namespace tavrin {
+
+void CoinWidgetUI::OnEnable() {
+    if (!_walletService) return;
+    _coinsChanged = ScopedConnection<>(_walletService->OnCoinsChanged, [this] { Refresh(); });
+    Refresh();
+}
+
+void CoinWidgetUI::OnDisable() { _coinsChanged.Reset(); }
+
+void CoinWidgetUI::Refresh() {
+    if (_walletService) ShowBalance(coinsText, _walletService->Coins(), false);
+}
+
+}  // namespace tavrin
