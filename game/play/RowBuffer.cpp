@@ -1,0 +1,111 @@
+#include "game/play/RowBuffer.h"
+
+#include <algorithm>
+
+#include "engine/ui/Utf8.h"
+#include "game/play/LetterFold.h"
+
+namespace tavrin {
+namespace {
+
+bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
+bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
+
+// Appends without a temporary string, so a reused `out` with enough capacity never allocates.
+void AppendAsUtf8(std::string& out, std::u16string_view letters) {
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const char16_t c = letters[i];
+        if (IsHighSurrogate(c) && i + 1 < letters.size() && IsLowSurrogate(letters[i + 1])) {
+            AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(letters[++i]) - 0xDC00));
+        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
+            AppendUtf8(out, ReplacementCharacter);
+        } else {
+            AppendUtf8(out, c);
+        }
+    }
+}
+
+int LengthOf(std::u16string_view word) { return static_cast<int>(word.size()); }
+
+}  // namespace
+
+bool RowBuffer::Start(std::u16string_view word) {
+    _bufferLength = _hintLockLength = 0;
+    _bufferFirstChar = 0;
+    if (word.empty()) return false;
+    _bufferFirstChar = _buffer[0] = word[0];
+    _bufferLength = _hintLockLength = 1;
+    return true;
+}
+
+RowBuffer::KeyResult RowBuffer::OnKey(char16_t key) {
+    if (_bufferLength == 0) return KeyResult::Ignored;
+    // The given first letter typed again, compared as the keyboard letter it folds to.
+    if (_bufferLength == 1 && key == FoldLetter(_bufferFirstChar)) return KeyResult::Ignored;
+    switch (key) {
+        case KeySubmit: return KeyResult::Submit;
+        case KeyDelete:
+            if (_bufferLength <= _hintLockLength) return KeyResult::Ignored;
+            --_bufferLength;
+            return KeyResult::Changed;
+        case KeyClear: DropTyped(); return KeyResult::Changed;
+        default:
+            if (_bufferLength >= MaxWordLength) return KeyResult::Ignored;
+            _buffer[_bufferLength++] = key;
+            return KeyResult::Changed;
+    }
+}
+
+bool RowBuffer::Matches(std::u16string_view target) const {
+    return EqualsNormalized(_buffer.data(), _bufferLength, target);
+}
+
+RowBuffer::RevealResult RowBuffer::RevealLetter(std::u16string_view target) {
+    DropTyped();
+    if (_bufferLength == 0 || _hintLockLength >= LengthOf(target) || _hintLockLength >= MaxWordLength)
+        return RevealResult::Nothing;
+    CopyFrom(target, _hintLockLength, _hintLockLength + 1);
+    return _hintLockLength == LengthOf(target) ? RevealResult::CompletesWord : RevealResult::Revealed;
+}
+
+void RowBuffer::RevealWord(std::u16string_view target) {
+    DropTyped();
+    const int end = std::min(LengthOf(target), MaxWordLength);
+    if (_bufferLength == 0 || end < _hintLockLength) return;
+    CopyFrom(target, _hintLockLength, end);
+}
+
+bool RowBuffer::ResumeHintLock(std::u16string_view target, int saved) {
+    if (_bufferLength == 0 || saved < 2 || saved >= LengthOf(target) || saved > MaxWordLength) return false;
+    CopyFrom(target, 0, saved);
+    return true;
+}
+
+void RowBuffer::CopyFrom(std::u16string_view target, int from, int to) {
+    for (int i = from; i < to; ++i) _buffer[i] = target[i];
+    _bufferLength = _hintLockLength = to;
+}
+
+void RowBuffer::WriteRowText(std::string& out) const {
+    out.clear();
+    const std::u16string_view letters = Letters();
+    if (_hintLockLength < 2) {
+        AppendAsUtf8(out, letters);
+        return;
+    }
+    // The given first letter is never coloured, only revealed ones.
+    const auto lock = static_cast<size_t>(_hintLockLength);
+    AppendAsUtf8(out, letters.substr(0, 1));
+    out += HintColorTagOpen;
+    AppendAsUtf8(out, letters.substr(1, lock - 1));
+    out += HintColorTagClose;
+    AppendAsUtf8(out, letters.substr(lock));
+}
+
+std::string RowBuffer::RowText() const {
+    std::string out;
+    WriteRowText(out);
+    return out;
+}
+
+}  // namespace tavrin
