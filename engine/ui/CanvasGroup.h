@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace tavrin {
 
@@ -8,8 +8,10 @@ class GameObject;
 // Alpha and input switches for an object and everything below it. Alphas multiply down the tree;
 // a non-interactable group still catches the pointer (nothing behind it reacts) but its objects get no
 // pointer events; a group that does not block raycasts lets the pointer through to what lies behind.
-class CanvasGroup : public Component {
+class CanvasGroup : public UiBehaviour {
 public:
+    Role UiRole() const override { return Role::Group; }
+
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

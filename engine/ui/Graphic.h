@@ -1,16 +1,18 @@
 #pragma once
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiMesh.h"
 
 namespace tavrin {
 
 // Something the canvas draws: a cached mesh in pivot-local space, rebuilt only when marked dirty or when
 // the rectangle's size changes. One graphic per object; the canvas uses the first one it finds.
-class Graphic : public Component {
+class Graphic : public UiBehaviour {
 public:
+    Role UiRole() const final { return Role::Graphic; }
+
     bool raycastTarget = true;
 
     const Color& GetColor() const { return _color; }

@@ -1,10 +1,13 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/ui/UiBehaviour.h"
 
 namespace tavrin {
 
 // Clips the drawing and the hit testing of its object and every descendant to its rectangle (the
 // axis-aligned canvas bounds when rotated). Nested masks intersect.
-class RectMask : public Component {};
+class RectMask : public UiBehaviour {
+public:
+    Role UiRole() const override { return Role::Mask; }
+};
 
 }  // namespace tavrin

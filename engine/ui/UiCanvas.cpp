@@ -20,7 +20,8 @@ bool Hits(const Placement& p, Vec2 canvasPoint) {
 }
 }  // namespace
 
-UiCanvas::UiCanvas() : _router([this](const GameObject* o) { return !o->IsDestroyed() && Contains(o); }) {}
+// Membership is checked by address first: a remembered object may already be freed.
+UiCanvas::UiCanvas() : _router([this](const GameObject* o) { return Contains(o) && !o->IsDestroyed(); }) {}
 
 bool UiCanvas::Contains(const GameObject* object) const { return object && ContainsIn(Owner(), object); }
 
@@ -52,21 +53,31 @@ void UiCanvas::Layout() {
     Visit(Owner(), root, true);
 }
 
+void UiCanvas::ApplyGroup(const CanvasGroup& group, Node& node) {
+    node.alpha = group.ignoreParentGroups ? group.alpha : node.alpha * group.alpha;
+    node.interactable = group.interactable && (node.interactable || group.ignoreParentGroups);
+    node.blocksRaycasts = group.blocksRaycasts && (node.blocksRaycasts || group.ignoreParentGroups);
+}
+
+void UiCanvas::ApplyMask(Node& node) {
+    const Rect bounds = CanvasBounds(node.placement.toCanvas, node.placement.rect);
+    node.clip = node.clipped ? Intersect(node.clip, bounds) : bounds;
+    node.clipped = true;
+}
+
 bool UiCanvas::ReadComponents(GameObject& object, Node& node, bool isRoot) const {
     for (const auto& c : object.Components()) {
-        if (!c->IsActiveAndEnabled()) continue;
-        Component* component = c.get();
-        if (!isRoot && dynamic_cast<UiCanvas*>(component)) return false;
-        if (auto* g = dynamic_cast<Graphic*>(component)) {
-            if (!node.graphic) node.graphic = g;
-        } else if (auto* group = dynamic_cast<CanvasGroup*>(component)) {
-            node.alpha = group->ignoreParentGroups ? group->alpha : node.alpha * group->alpha;
-            node.interactable = group->interactable && (node.interactable || group->ignoreParentGroups);
-            node.blocksRaycasts = group->blocksRaycasts && (node.blocksRaycasts || group->ignoreParentGroups);
-        } else if (dynamic_cast<RectMask*>(component)) {
-            const Rect bounds = CanvasBounds(node.placement.toCanvas, node.placement.rect);
-            node.clip = node.clipped ? Intersect(node.clip, bounds) : bounds;
-            node.clipped = true;
+        auto* ui = dynamic_cast<UiBehaviour*>(c.get());
+        if (!ui || !ui->IsActiveAndEnabled()) continue;
+        switch (ui->UiRole()) {
+            case Role::Canvas:
+                if (!isRoot) return false;
+                break;
+            case Role::Graphic:
+                if (!node.graphic) node.graphic = static_cast<Graphic*>(ui);
+                break;
+            case Role::Group: ApplyGroup(*static_cast<CanvasGroup*>(ui), node); break;
+            case Role::Mask: ApplyMask(node); break;
         }
     }
     return true;

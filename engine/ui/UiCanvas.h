@@ -1,15 +1,16 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/ui/DrawList.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/UiBehaviour.h"
 #include "engine/ui/UiLayout.h"
 
 namespace tavrin {
 
+class CanvasGroup;
 class Graphic;
 
 // The root of a widget tree on the 1080 x 1920 reference canvas.
@@ -19,9 +20,10 @@ class Graphic;
 // hits match what was last shown. After Scene::Frame, the app calls BuildDrawList, so the list reflects
 // every update, routine, tween and late update of the frame. Children draw after their parent in sibling
 // order; inactive objects are neither drawn nor hit. A canvas below this one draws its own subtree.
-class UiCanvas : public Component {
+class UiCanvas : public UiBehaviour {
 public:
     UiCanvas();
+    Role UiRole() const override { return Role::Canvas; }
 
     int ExecutionOrder() const override { return -900; }
 
@@ -64,6 +66,8 @@ private:
     void Visit(GameObject& object, const Node& parent, bool isRoot);
     // False when the object starts a canvas of its own.
     bool ReadComponents(GameObject& object, Node& node, bool isRoot) const;
+    static void ApplyGroup(const CanvasGroup& group, Node& node);
+    static void ApplyMask(Node& node);
     PointerHit Raycast(Vec2 canvasPoint);
     void Route(const InputEvent& e);
     void Emit(const Node& node);

@@ -1,5 +1,4 @@
 // Draw-list half of UiCanvas: turns the laid-out nodes' meshes into screen-space triangles.
-#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
@@ -7,12 +6,14 @@
 
 namespace tavrin {
 namespace {
+// Colour factors in 16.16 fixed point: one multiply and shift per channel instead of a float round.
 struct ColorMultiplier {
-    float r = 1, g = 1, b = 1, a = 1;
-    bool Identity() const { return r == 1 && g == 1 && b == 1 && a == 1; }
+    uint32_t r = 65536, g = 65536, b = 65536, a = 65536;
+    static uint32_t Fixed(float k) { return static_cast<uint32_t>(Clamp01(k) * 65536.0f + 0.5f); }
+    bool Identity() const { return r == 65536 && g == 65536 && b == 65536 && a == 65536; }
 };
 
-uint8_t Scale(uint8_t v, float k) { return static_cast<uint8_t>(std::lround(static_cast<float>(v) * k)); }
+uint8_t Scale(uint8_t v, uint32_t k) { return static_cast<uint8_t>((v * k + 32768u) >> 16); }
 
 Color32 Multiply(Color32 c, const ColorMultiplier& m) {
     return {Scale(c.r, m.r), Scale(c.g, m.g), Scale(c.b, m.b), Scale(c.a, m.a)};
@@ -46,23 +47,27 @@ void UiCanvas::BuildDrawList() {
 void UiCanvas::Emit(const Node& n) {
     Graphic& g = *n.graphic;
     const Color& tint = g.GetTint();
-    const ColorMultiplier m{Clamp01(tint.r), Clamp01(tint.g), Clamp01(tint.b),
-                            Clamp01(tint.a * g.GetRendererAlpha() * n.alpha)};
-    if (m.a <= 0) return;  // fully transparent: nothing to draw, but it still catches the pointer
+    const ColorMultiplier m{ColorMultiplier::Fixed(tint.r), ColorMultiplier::Fixed(tint.g),
+                            ColorMultiplier::Fixed(tint.b), ColorMultiplier::Fixed(tint.a * g.GetRendererAlpha() * n.alpha)};
+    if (m.a == 0) return;  // fully transparent: nothing to draw, but it still catches the pointer
     const Vec2 pivot = n.object->rect.pivot;
     const UiMesh& mesh = g.MeshFor(PivotLocalRect(n.placement.rect, pivot));
     if (mesh.Empty()) return;
     const Affine2 toScreen = FlipY * PivotLocalToCanvas(n.placement, pivot);
     const Vec2 uvScale = g.UvScale();
     const bool plain = m.Identity();
-    const auto base = static_cast<uint32_t>(_drawList.vertices.size());
+    const size_t base = _drawList.vertices.size();
+    _drawList.vertices.resize(base + mesh.vertices.size());
+    DrawVertex* out = _drawList.vertices.data() + base;
     for (const DrawVertex& v : mesh.vertices) {
-        _drawList.vertices.push_back({toScreen.Apply(v.position), {v.uv.x * uvScale.x, v.uv.y * uvScale.y},
-                                      plain ? v.color : Multiply(v.color, m)});
+        *out++ = {toScreen.Apply(v.position), {v.uv.x * uvScale.x, v.uv.y * uvScale.y},
+                  plain ? v.color : Multiply(v.color, m)};
     }
-    const auto firstIndex = static_cast<uint32_t>(_drawList.indices.size());
-    for (uint32_t index : mesh.indices) _drawList.indices.push_back(base + index);
-    AppendCommand(_drawList, g.Texture(), firstIndex, static_cast<uint32_t>(mesh.indices.size()), n.clipped,
+    const size_t firstIndex = _drawList.indices.size();
+    _drawList.indices.resize(firstIndex + mesh.indices.size());
+    uint32_t* indices = _drawList.indices.data() + firstIndex;
+    for (uint32_t index : mesh.indices) *indices++ = static_cast<uint32_t>(base) + index;
+    AppendCommand(_drawList, g.Texture(), static_cast<uint32_t>(firstIndex), static_cast<uint32_t>(mesh.indices.size()), n.clipped,
                   ToScreen(n.clip));
 }
 
