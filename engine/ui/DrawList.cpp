@@ -43,6 +43,15 @@ void TextureRegistry::MarkChanged(TextureId id) {
 
 size_t TextureRegistry::Count() { return Textures().size(); }
 
-void TextureRegistry::Reset() { Textures().resize(1); }
+namespace {
+uint32_t g_epoch = 0;
+}
+
+void TextureRegistry::Reset() {
+    Textures().resize(1);
+    ++g_epoch;
+}
+
+uint32_t TextureRegistry::Epoch() { return g_epoch; }
 
 }  // namespace tavrin

@@ -54,6 +54,8 @@ public:
     static void MarkChanged(TextureId id);
     static size_t Count();
     static void Reset();  // tests
+    // Changes on every Reset, so holders of texture ids can tell that theirs are gone.
+    static uint32_t Epoch();
 };
 
 }  // namespace tavrin

@@ -23,10 +23,11 @@ GlyphAtlas& GlyphAtlas::Instance() {
 }
 
 void GlyphAtlas::EnsureTexture() {
-    if (_data && TextureRegistry::Get(_texture) == _data) return;
+    if (_hasTexture && _registryEpoch == TextureRegistry::Epoch()) return;
     // First use, or the registry was reset: nothing we placed survives.
     _texture = TextureRegistry::Create(WidthPixels, _height);
-    _data = TextureRegistry::Get(_texture);
+    _hasTexture = true;
+    _registryEpoch = TextureRegistry::Epoch();
     ClearRows(*TextureRegistry::Get(_texture), 0);
     _shelves.clear();
     _nextShelfY = 0;

@@ -34,7 +34,8 @@ private:
     void StartOver();
 
     TextureId _texture = 0;
-    const TextureData* _data = nullptr;
+    bool _hasTexture = false;
+    uint32_t _registryEpoch = 0;
     int _height = InitialHeightPixels;
     int _nextShelfY = 0;
     uint32_t _generation = 1;

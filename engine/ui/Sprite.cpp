@@ -42,7 +42,7 @@ Sprite MakeSprite(int width, int height, std::vector<uint8_t> rgba) {
     s.texture = TextureRegistry::CreateFrom(width, height, std::move(rgba));
     s.width = width;
     s.height = height;
-    s.data = TextureRegistry::Get(s.texture);
+    s.registryEpoch = TextureRegistry::Epoch();
     return s;
 }
 
@@ -52,7 +52,7 @@ const Sprite* LoadSprite(std::string_view path) {
     if (inserted) {
         entry.sprite = std::make_unique<Sprite>();
         entry.found = Decode(path, *entry.sprite);
-    } else if (entry.found && TextureRegistry::Get(entry.sprite->texture) != entry.sprite->data) {
+    } else if (entry.found && entry.sprite->registryEpoch != TextureRegistry::Epoch()) {
         entry.found = Decode(path, *entry.sprite);  // the registry was reset under us
     }
     return entry.found ? entry.sprite.get() : nullptr;

@@ -13,7 +13,7 @@ struct Sprite {
     int width = 0;   // pixels
     int height = 0;  // pixels
     Rect uvRect{0, 0, 1, 1};
-    const TextureData* data = nullptr;  // detects a texture registry reset
+    uint32_t registryEpoch = 0;  // a texture registry reset drops the texture
 
     float Aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
 };

@@ -105,7 +105,7 @@ PointerHit UiCanvas::Raycast(Vec2 p) {
 }
 
 GameObject* UiCanvas::TargetAt(Vec2 screenPoint) {
-    Layout();
+    if (!_emitting) Layout();
     return Raycast(ScreenToCanvas(screenPoint)).object;
 }
 

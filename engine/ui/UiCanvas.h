@@ -76,6 +76,7 @@ private:
     DrawList _drawList;
     InputQueue* _input = nullptr;
     PointerRouter _router;
+    bool _emitting = false;  // dirty callbacks run while the nodes are walked; they must not re-layout
 };
 
 }  // namespace tavrin

@@ -40,8 +40,10 @@ void AppendCommand(DrawList& list, TextureId texture, uint32_t firstIndex, uint3
 void UiCanvas::BuildDrawList() {
     Layout();
     _drawList.Clear();
+    _emitting = true;
     for (size_t i = 0; i < _nodes.size(); ++i)
         if (_nodes[i].graphic) Emit(_nodes[i]);
+    _emitting = false;
 }
 
 void UiCanvas::Emit(const Node& n) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
+#include "engine/ui/GlyphAtlas.h"
 #include "tests/engine/ui/UiTestSupport.h"
 
 namespace tavrin::test {
@@ -182,6 +183,21 @@ TEST_F(TextTest, ResizingTheRectangleRaisesVerticesDirty) {
     text.Owner().rect.sizeDelta = {500, 200};
     Frame();
     EXPECT_EQ(dirty, 1);
+}
+
+TEST_F(TextTest, TextureRegistryResetRebuildsGlyphsInAFreshAtlas) {
+    Text& text = Label("AB");
+    Frame();
+    TextureRegistry::Reset();
+    const TextureId sprite = TextureRegistry::Create(GlyphAtlas::WidthPixels, GlyphAtlas::InitialHeightPixels);
+    Frame();
+    const TextureId atlas = text.Texture();
+    EXPECT_NE(atlas, sprite);  // the id handed out after the reset is not taken for the old atlas
+    ASSERT_EQ(canvas.GetDrawList().commands.size(), 1u);
+    EXPECT_EQ(canvas.GetDrawList().commands[0].texture, atlas);
+    int covered = 0;
+    for (size_t i = 3; i < TextureRegistry::Get(atlas)->rgba.size(); i += 4) covered += TextureRegistry::Get(atlas)->rgba[i] > 0;
+    EXPECT_GT(covered, 100);  // the glyphs were rendered again
 }
 
 TEST_F(TextTest, MissingFontLogsOnceAndLabelsFallBackToMainFont) {
