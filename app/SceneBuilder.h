@@ -1,9 +1,11 @@
 #pragma once
+#include "app/screens/Screens.h"
 
 namespace tavrin {
 
 class Scene;
 class UiCanvas;
+class GameObject;
 struct GameServices;
 
 // Builds the one scene: service objects wired together, then the canvas with every screen.
@@ -11,13 +13,19 @@ class SceneBuilder {
 public:
     SceneBuilder(Scene& scene, GameServices& services) : _scene(scene), _services(services) {}
     UiCanvas& Build();
+    const GameScreens& Screens() const { return _screens; }
 
 private:
     void BuildServices();
+    void BuildSound(GameObject& services);
     UiCanvas& BuildCanvas();
+    void WireScreens();
+    void WireHome();
+    void WireLanguagePanel();
 
     Scene& _scene;
     GameServices& _services;
+    GameScreens _screens;
 };
 
 }  // namespace tavrin

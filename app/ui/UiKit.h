@@ -41,7 +41,7 @@ Text& MakeLabel(GameObject& parent, std::string name, std::string_view text, flo
                 TextAlignment alignment = TextAlignment::MiddleCenter, Font* font = nullptr);
 // An icon sprite from assets/Icons, keeping its aspect.
 Image& MakeIcon(GameObject& parent, std::string name, std::string_view iconName, Vec2 size);
-// A rounded button with a label; it squashes when pressed and plays the click sound (AniButton).
+// A rounded button with a label (add AniButton for the pressed squash and click sound).
 Button& MakeButton(GameObject& parent, std::string name, std::string_view label, Color color, Color textColor,
                    Vec2 size, float fontSize = 64);
 // Full-screen dimming, blocking input behind popups.

@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+namespace tavrin {
+
+class GameObject;
+class Text;
+class WordRow;
+class Image;
+class Button;
+class EnterButton;
+class ScrollRect;
+
+// The objects of the play screen that its controller drives.
+struct PlayScreenParts {
+    GameObject* root = nullptr;
+    std::vector<WordRow*> rows;
+    GameObject* content = nullptr;
+    ScrollRect* scrollRect = nullptr;
+    GameObject* keyboard = nullptr;
+    GameObject* wordsLeft = nullptr;
+    Text* wordsLeftText = nullptr;
+    Text* levelTitleText = nullptr;
+    GameObject* caret = nullptr;
+    GameObject* correctBadge = nullptr;
+    GameObject* wrongBadge = nullptr;
+    GameObject* particles = nullptr;
+    Button* hintLetterButton = nullptr;
+    Button* hintWordButton = nullptr;
+    Text* hintLettersText = nullptr;
+    Text* hintWordsText = nullptr;
+    Button* backButton = nullptr;
+    EnterButton* enter = nullptr;
+};
+
+constexpr int PlayRowCount = 10;
+constexpr float RowHeightUnits = 175;
+
+PlayScreenParts BuildPlayScreenLayout(GameObject& canvas);
+
+}  // namespace tavrin
