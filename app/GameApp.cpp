@@ -120,11 +120,15 @@ int GameApp::RunWindow() {
     return 0;
 }
 
-int GameApp::Run() {
+void GameApp::Boot() {
     Configure();
     OpenFrontEnd();
     BuildScene();
     _scene->Start();
+}
+
+int GameApp::Run() {
+    Boot();
     int status = 0;
     if (!_options.script.empty()) status = RunScript();
     else if (_options.headless || _options.frames) status = RunFrames(_options.frames.value_or(1));

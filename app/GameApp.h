@@ -25,6 +25,8 @@ public:
     ~GameApp() override;
 
     int Run();
+    // Sets everything up and starts the scene, without running any frame.
+    void Boot();
 
     Scene& GetScene() override { return *_scene; }
     InputQueue& Input() override { return _input; }
