@@ -1,5 +1,7 @@
 #include "game/localization/LocalizedText.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/localization/LocalizationService.h"
@@ -22,8 +24,23 @@ void LocalizedText::Refresh() {
     if (_text) _text->SetText(Compose());
 }
 
+void LocalizedText::SetKey(std::string newKey) {
+    key = std::move(newKey);
+    Rewrite();
+}
+
+void LocalizedText::Rewrite() {
+    _currentLangIndex = -1;
+    if (IsActiveAndEnabled()) Refresh();
+}
+
 std::string LocalizedText::Compose() const { return LocalizationService::I->Get(key); }
 
 std::string LocalizedTextWithArgs::Compose() const { return LocalizationService::I->Get(key, arguments); }
+
+void LocalizedTextWithArgs::SetArguments(std::vector<std::string> newArguments) {
+    arguments = std::move(newArguments);
+    Rewrite();
+}
 
 }  // namespace tavrin

@@ -16,10 +16,13 @@ class LocalizedText : public Component {
 public:
     std::string key;
 
+    // For labels made after the scene started: writes the new key's text at once when enabled.
+    void SetKey(std::string newKey);
     void Refresh();
 
 protected:
     void Awake() override;
+    void Rewrite();
     void OnEnable() override;
     void OnDisable() override;
     virtual std::string Compose() const;
@@ -34,6 +37,8 @@ private:
 class LocalizedTextWithArgs final : public LocalizedText {
 public:
     std::vector<std::string> arguments;
+
+    void SetArguments(std::vector<std::string> newArguments);
 
 protected:
     std::string Compose() const override;

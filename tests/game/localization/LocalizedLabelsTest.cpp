@@ -87,6 +87,14 @@ TEST_F(LocalizedLabelsTest, LanguageMissingFromTheSavedListNeverWritesLabels) {
     EXPECT_EQ(TextOf(label).GetText(), "scene text");
 }
 
+TEST_F(LocalizedLabelsTest, LabelMadeAfterStartShowsTheKeyGivenToIt) {
+    GameObject& object = world.scene.CreateObject("QuestRow");
+    Text& text = object.AddComponent<Text>();
+    object.AddComponent<LocalizedTextWithArgs>().SetKey("level_locked_tooltip");
+    object.GetComponent<LocalizedTextWithArgs>()->SetArguments({"9"});
+    EXPECT_EQ(text.GetText(), "Finish level 9 first");
+}
+
 class LanguageSelectorTest : public LocalizedLabelsTest {
 protected:
     void SetUp() override {
