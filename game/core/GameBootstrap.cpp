@@ -11,6 +11,8 @@
 #include "game/feedback/Haptics.h"
 #include "game/feedback/SoundService.h"
 #include "game/localization/LocalizationService.h"
+#include "game/play/FeatureUnlockService.h"
+#include "game/play/LevelManager.h"
 
 namespace tavrin {
 
@@ -79,7 +81,11 @@ void GameBootstrap::InitRewardBox() {}  // RewardBoxService.Init(data, wallet)
 
 void GameBootstrap::InitPlayerStats() {}  // PlayerStatsService.Init(data)
 
-void GameBootstrap::InitLevels() {}  // LevelManager.Init(data): loads the level list of languageCode
+// Loads the level list of languageCode, which localisation has just set.
+void GameBootstrap::InitLevels() {
+    if (_levelManager) _levelManager->Init(Data());
+    else Log::Error("Start-up: no level manager is set.");
+}
 
 // Before the sound service's own creation step, which applies the switches of data.settings.
 void GameBootstrap::InitSound() {
@@ -92,7 +98,11 @@ void GameBootstrap::InitSettings() {
     else Log::Error("Start-up: no settings service is set.");
 }
 
-void GameBootstrap::InitFeatureUnlocks() {}  // FeatureUnlockService.Init(): after the levels are loaded
+// After the levels, so the first lookups see the loaded current level.
+void GameBootstrap::InitFeatureUnlocks() {
+    if (_featureUnlockService) _featureUnlockService->Init();
+    else Log::Error("Start-up: no feature unlock service is set.");
+}
 
 void GameBootstrap::InitRateUs() {}  // RateUs.Init(data)
 

@@ -6,6 +6,8 @@
 
 namespace tavrin {
 
+class FeatureUnlockService;
+class LevelManager;
 class LocalizationService;
 class SaveManager;
 class SettingsService;
@@ -26,6 +28,8 @@ public:
     void SetLocalizationService(LocalizationService* service) { _localizationService = service; }
     void SetWalletService(WalletService* service) { _walletService = service; }
     void SetSoundService(SoundService* service) { _soundService = service; }
+    void SetLevelManager(LevelManager* manager) { _levelManager = manager; }
+    void SetFeatureUnlockService(FeatureUnlockService* service) { _featureUnlockService = service; }
 
     // Names of the start-up steps in the order they ran.
     const std::vector<std::string_view>& StepTrace() const { return _trace; }
@@ -65,6 +69,8 @@ private:
     LocalizationService* _localizationService = nullptr;
     WalletService* _walletService = nullptr;
     SoundService* _soundService = nullptr;
+    LevelManager* _levelManager = nullptr;
+    FeatureUnlockService* _featureUnlockService = nullptr;
     SaveManager* _saveManager = nullptr;
     std::vector<std::string_view> _trace;
 };
