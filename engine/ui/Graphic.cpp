@@ -2,9 +2,17 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/MeshModifier.h"
 #include "engine/ui/UiLayout.h"
 
 namespace tavrin {
+namespace {
+void ApplyMeshModifiers(const GameObject& owner, UiMesh& mesh, const Rect& localRect) {
+    for (const auto& c : owner.Components())
+        if (auto* m = dynamic_cast<IMeshModifier*>(c.get()); m && c->IsActiveAndEnabled())
+            m->ModifyMesh(mesh, localRect);
+}
+}  // namespace
 
 void Graphic::SetColor(const Color& color) {
     if (_color == color) return;
@@ -61,6 +69,7 @@ const UiMesh& Graphic::MeshFor(const Rect& localRect) {
         _meshDirty = false;
         _mesh.Clear();
         PopulateMesh(_mesh, localRect);
+        ApplyMeshModifiers(Owner(), _mesh, localRect);
     }
     return _mesh;
 }
