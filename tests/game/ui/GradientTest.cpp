@@ -121,6 +121,13 @@ TEST_F(TextGradientTest, EachKindOfChangeRecoloursOnTheNextFrame) {
     }
 }
 
+TEST_F(TextGradientTest, SteadyFramesDoNotColourAgain) {
+    const std::vector<Color32> white(label.MeshVertices().size(), Color32{});
+    label.SetVertexColors(white);  // a re-colour would bring the gradient back
+    Frames(3);
+    EXPECT_EQ(Corners(0)[0], Color32{});
+}
+
 TEST_F(TextGradientTest, EmptyTextColoursNothingAndLaterTextIsColoured) {
     label.SetText("");
     Frames(2);
