@@ -37,13 +37,20 @@ void UiCanvas::OnDisable() { _router.CancelAll(); }
 void UiCanvas::Route(const InputEvent& e) {
     const Vec2 p = ScreenToCanvas(e.position);
     switch (e.type) {
-        case InputEvent::Type::PointerDown: Layout(); _router.Down(e.pointerId, p, Raycast(p)); break;
+        case InputEvent::Type::PointerDown: Press(e.pointerId, p); break;
         case InputEvent::Type::PointerMove: _router.Move(e.pointerId, p); break;
         case InputEvent::Type::PointerUp: Layout(); _router.Up(e.pointerId, p, Raycast(p)); break;
         case InputEvent::Type::Scroll: Layout(); _router.Scroll(p, e.scrollY, Raycast(p)); break;
         case InputEvent::Type::Key:
         case InputEvent::Type::Text: onKeyboardInput.Invoke(e); break;
     }
+}
+
+void UiCanvas::Press(int pointerId, Vec2 p) {
+    Layout();
+    const PointerHit hit = Raycast(p);
+    _router.Down(pointerId, p, hit);
+    onPointerPressed.Invoke(hit.object);
 }
 
 void UiCanvas::Layout() {

@@ -31,6 +31,9 @@ public:
     void SetInput(InputQueue* input) { _input = input; }
     // Key and text events, in arrival order; pointer events go to handlers instead.
     Event<const InputEvent&> onKeyboardInput;
+    // After each press is routed, with the top-most target under it (null over nothing): focus owners such
+    // as text fields let go when the press lands elsewhere.
+    Event<GameObject*> onPointerPressed;
 
     void BuildDrawList();
     const DrawList& GetDrawList() const { return _drawList; }
@@ -70,6 +73,7 @@ private:
     static void ApplyMask(Node& node);
     PointerHit Raycast(Vec2 canvasPoint);
     void Route(const InputEvent& e);
+    void Press(int pointerId, Vec2 canvasPoint);
     void Emit(const Node& node);
 
     std::vector<Node> _nodes;
