@@ -21,6 +21,9 @@
 #include "game/ui/ScreenFader.h"
 
 namespace tavrin {
+namespace {
+constexpr const char* NoLevelMessage = "No level to start: the level list is empty.";
+}  // namespace
 
 void LevelManager::SetLockedTooltip(GameObject* rect, CanvasGroup* canvasGroup, Text* text) {
     _lockedTooltipRect = rect;
@@ -72,6 +75,10 @@ void LevelManager::OnClickStartLevel(int levelIndex) {
         ShowLockedTooltip(levelIndex);
         return;
     }
+    if (_levels.empty()) {
+        Log::Warning(NoLevelMessage);  // no empty play screen behind a fade
+        return;
+    }
     FadeThen([this, levelIndex] { LoadLevel(levelIndex); });
 }
 
@@ -105,7 +112,7 @@ void LevelManager::ShowScreen(GameObject* screen) {
 
 void LevelManager::StartLevel(int levelIndex) {
     if (_levels.empty()) {
-        Log::Warning("No level to start: the level list is empty.");
+        Log::Warning(NoLevelMessage);
         return;
     }
     const int index = std::clamp(levelIndex, 0, LevelCount() - 1);
