@@ -60,8 +60,8 @@ void GameApp::OpenFrontEnd() {
 }
 
 void GameApp::BuildScene() {
-    SceneBuilder builder(*_scene, *_services);
-    _canvas = &builder.Build();
+    _builder = std::make_unique<SceneBuilder>(*_scene, *_services);
+    _canvas = &_builder->Build();
     _canvas->SetInput(&_input);
 }
 

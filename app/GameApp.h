@@ -16,6 +16,7 @@ class SdlFrontEnd;
 class SdlAudioBackend;
 class HapticsBridge;
 class UiCanvas;
+class SceneBuilder;
 
 // The composition root: sets up resources, builds the one scene with every service and screen, and runs
 // it headless, in a window, or under a scenario script.
@@ -53,6 +54,7 @@ private:
     std::unique_ptr<Scene> _scene;
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<GameServices> _services;
+    std::unique_ptr<SceneBuilder> _builder;  // screen handlers refer to what it built
     std::unique_ptr<SdlFrontEnd> _frontEnd;
     std::unique_ptr<SdlAudioBackend> _audio;
     std::unique_ptr<HapticsBridge> _hapticsBridge;

@@ -8,6 +8,10 @@ class WalletService;
 class LocalizationService;
 class SoundService;
 class SystemLanguage;
+class LevelManager;
+class FeatureUnlockService;
+class Tutorial;
+class TavrinManager;
 
 // Non-owning references to the scene's service components, filled while the scene is built.
 struct GameServices {
@@ -17,6 +21,10 @@ struct GameServices {
     LocalizationService* localization = nullptr;
     SoundService* sound = nullptr;
     SystemLanguage* systemLanguage = nullptr;
+    LevelManager* levels = nullptr;
+    FeatureUnlockService* featureUnlocks = nullptr;
+    Tutorial* tutorial = nullptr;
+    TavrinManager* play = nullptr;
 };
 
 }  // namespace tavrin

@@ -8,7 +8,8 @@ class UiCanvas;
 class GameObject;
 struct GameServices;
 
-// Builds the one scene: service objects wired together, then the canvas with every screen.
+// Builds the one scene: service objects wired together, then the canvas with every screen. It lives as
+// long as the scene, because the screens' handlers use what it built.
 class SceneBuilder {
 public:
     SceneBuilder(Scene& scene, GameServices& services) : _scene(scene), _services(services) {}
@@ -19,9 +20,14 @@ private:
     void BuildServices();
     void BuildSound(GameObject& services);
     UiCanvas& BuildCanvas();
-    void WireScreens();
+    void WireScreens(UiCanvas& canvas);
     void WireHome();
+    void WireLevelSelect();
+    void WirePlay(UiCanvas& canvas);
     void WireLanguagePanel();
+    void WireBackKey(UiCanvas& canvas);
+    void ShowLevelSelect();
+    bool PopupOpen() const;
 
     Scene& _scene;
     GameServices& _services;

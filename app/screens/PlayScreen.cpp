@@ -5,6 +5,8 @@
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -126,8 +128,8 @@ void BuildKeys(GameObject& keyboard, PlayScreenParts& parts) {
                      std::string(1, letters[i]), {start + KeyStepUnits * static_cast<float>(i), y}, KeyWidthUnits);
     }
     const float y3 = -(200 + 2 * (KeyHeightUnits + 16));
-    BuildKey(keyboard, "KeyClear", u'0', "", {-4.5f * KeyStepUnits - 2, y3}, 150, "Clear");
-    BuildKey(keyboard, "KeyDelete", u'1', "", {4.5f * KeyStepUnits + 2, y3}, 150, "Backspace");
+    BuildKey(keyboard, "KeyClear", u'0', "", {-452, y3}, 150, "Clear");
+    BuildKey(keyboard, "KeyDelete", u'1', "", {452, y3}, 150, "Backspace");
 
     Image& enterBg = MakePanel(keyboard, "KeyEnter", Look::Orange, 40, true);
     PlaceCentered(enterBg.Owner(), {0.5f, 1}, {0, -(200 + 3 * (KeyHeightUnits + 16) + 10)}, {700, 130});
@@ -158,8 +160,11 @@ void BuildBadges(GameObject& play, PlayScreenParts& parts) {
     PlaceCentered(wrong.Owner(), {0.5f, 0.62f}, {0, 0}, {200, 200});
     wrong.Owner().transform.localScale = {0, 0, 1};
     parts.wrongBadge = &wrong.Owner();
-    GameObject& particles = MakeObject(play, "CorrectParticles");
-    PlaceCentered(particles, {0.5f, 0.62f}, {0, 0}, {10, 10});
+    GameObject& burst = MakeObject(play, "CorrectParticles");
+    PlaceCentered(burst, {0.5f, 0.62f}, {0, 0}, {10, 10});
+    auto& particles = burst.AddComponent<ParticleSystem>();
+    particles.SetSprite(LoadSprite("Icons/Sparkle"));
+    particles.raycastTarget = false;
     parts.particles = &particles;
 }
 

@@ -10,6 +10,7 @@ class Image;
 class Button;
 class EnterButton;
 class ScrollRect;
+class ParticleSystem;
 
 // The objects of the play screen that its controller drives.
 struct PlayScreenParts {
@@ -24,7 +25,7 @@ struct PlayScreenParts {
     GameObject* caret = nullptr;
     GameObject* correctBadge = nullptr;
     GameObject* wrongBadge = nullptr;
-    GameObject* particles = nullptr;
+    ParticleSystem* particles = nullptr;
     Button* hintLetterButton = nullptr;
     Button* hintWordButton = nullptr;
     Text* hintLettersText = nullptr;
