@@ -76,6 +76,8 @@ protected:
         field.onEndEdit.Subscribe([this](const std::string& t) { ends.push_back(t); });
         Frame();
     }
+    // The field ends a running edit when the scene goes, after the listeners' vectors are gone.
+    ~InputFieldTest() override { fieldObject.SetActive(false); }
     void Type(const char* text) {
         input.Text(text);
         Frame();
