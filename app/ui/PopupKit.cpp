@@ -17,6 +17,7 @@ PopupParts MakePopup(GameObject& parent, std::string name, std::string_view titl
     PlaceStretched(root);
     parts.root = &root;
     Image& dim = MakeDim(root, "Dim");
+    dim.SetRendererAlpha(0);  // the open motion fades it in
     Image& card = MakePanel(root, "Panel", Look::Cream, 56, true);
     PlaceCentered(card.Owner(), {0.5f, 0.5f}, {0, 0}, panelSize);
     parts.panel = &card.Owner();

@@ -1,6 +1,7 @@
 # Runs one scenario script headless on an empty data folder. Header lines may set the start time
 # ("# now: ISO"), extra environment ("# env: NAME=VALUE"), the exit status expected ("# expect-status: 1")
-# and a pattern its standard error must hold ("# expect-stderr: REGEX").
+# and a pattern its standard error must hold ("# expect-stderr: REGEX"). "# then: OTHER.tvs" runs another
+# script afterwards on the same data folder, as a player starting the game again would.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 8)
@@ -17,6 +18,8 @@ foreach(line ${header})
     set(expect_status ${CMAKE_MATCH_1})
   elseif(line MATCHES "^# expect-stderr: (.+)$")
     set(expect_message "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^# then: (.+)$")
+    list(APPEND followers ${CMAKE_MATCH_1})
   endif()
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${envs} ${TAVRIN} ${args}
@@ -28,3 +31,14 @@ endif()
 if(expect_message AND NOT err MATCHES "${expect_message}")
   message(FATAL_ERROR "scenario ${SCRIPT}: standard error lacks '${expect_message}'")
 endif()
+get_filename_component(script_dir ${SCRIPT} DIRECTORY)
+foreach(next ${followers})
+  list(TRANSFORM args REPLACE "^${SCRIPT}$" "${script_dir}/${next}")
+  set(SCRIPT ${script_dir}/${next})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${envs} ${TAVRIN} ${args}
+    WORKING_DIRECTORY ${WORK} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  message("${err}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "scenario ${next} ended with status ${rc}")
+  endif()
+endforeach()
