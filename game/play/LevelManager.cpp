@@ -1,6 +1,7 @@
 #include "game/play/LevelManager.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/GameObject.h"
@@ -43,6 +44,7 @@ void LevelManager::OnDestroy() { _languageChanged.Reset(); }
 void LevelManager::OnLanguageChanged() {
     if (!_data) return;
     _currentLanguageProgress = FindProgress();
+    RepairCurrentLevel();
     const std::string& code = _data->languageCode;
     const std::optional<std::string> text = Resources::LoadText(LevelsFolder + code);
     if (!text) {
@@ -58,6 +60,14 @@ LanguageProgress* LevelManager::FindProgress() const {
     for (LanguageProgress& progress : _data->languagesProgress)
         if (progress.languageCode == _data->languageCode) return &progress;
     return nullptr;
+}
+
+// A negative level (a hand-edited save) could never be won back to the list: play resumes at the first.
+void LevelManager::RepairCurrentLevel() {
+    if (!_currentLanguageProgress || _currentLanguageProgress->currentLevel >= 0) return;
+    Log::Warning("Negative current level in the save for language: " + _data->languageCode + "; starting at level 1.");
+    _currentLanguageProgress->currentLevel = 0;
+    MarkSaveDirty();
 }
 
 int LevelManager::CurrentLevel() const { return _currentLanguageProgress ? _currentLanguageProgress->currentLevel : 0; }
@@ -141,8 +151,9 @@ void LevelManager::ResetLockedTooltip(int levelIndex) {
     if (_lockedTooltipCanvasGroup) _lockedTooltipCanvasGroup->alpha = 0;
     _lockedTooltipRect->rect.anchoredPosition = {0, TooltipHiddenY};
     const LocalizationService* localization = _localizationService ? _localizationService : LocalizationService::I;
-    if (_lockedTooltipText && localization)
-        _lockedTooltipText->SetText(localization->Get("level_locked_tooltip", {std::to_string(levelIndex + 1)}));
+    if (!_lockedTooltipText || !localization) return;
+    const std::string levelNumber = std::to_string(int64_t{levelIndex} + 1);  // no overflow at the top
+    _lockedTooltipText->SetText(localization->Get("level_locked_tooltip", {levelNumber}));
 }
 
 void LevelManager::PlayLockedTooltip() {

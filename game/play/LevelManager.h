@@ -84,6 +84,7 @@ private:
     void ShowScreen(GameObject* screen);
     void FadeThen(std::function<void()> atFullCover);
     LanguageProgress* FindProgress() const;
+    void RepairCurrentLevel();
     static void MarkSaveDirty();
 
     LocalizationService* _localizationService = nullptr;

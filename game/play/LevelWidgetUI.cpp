@@ -1,5 +1,6 @@
 #include "game/play/LevelWidgetUI.h"
 
+#include <cstdint>
 #include <string>
 
 #include "engine/ui/Text.h"
@@ -19,7 +20,7 @@ void LevelWidgetUI::OnDisable() { _languageChanged.Reset(); }
 void LevelWidgetUI::Refresh() {
     if (!_txtLevelNumber || !_levelManagerService) return;
     const std::string word = LocalizationService::I ? LocalizationService::I->Get("level") : "#level";
-    _txtLevelNumber->SetText(word + " " + std::to_string(_levelManagerService->CurrentLevel() + 1));
+    _txtLevelNumber->SetText(word + " " + std::to_string(int64_t{_levelManagerService->CurrentLevel()} + 1));
 }
 
 }  // namespace tavrin

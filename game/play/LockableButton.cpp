@@ -32,10 +32,11 @@ void LockableButton::Refresh() {
 
 void LockableButton::OnPointerClick(const PointerEventData&) {
     if (!IsLocked() || !lockedTooltip) return;
-    const int64_t levelNumber = int64_t{FeatureUnlockService::I->UnlockLevel(featureId)} + 1;  // no overflow at the top
-    const std::string message = LocalizationService::I
-                                    ? LocalizationService::I->Get("feature_locked_tooltip", {std::to_string(levelNumber)})
-                                    : "#feature_locked_tooltip";
+    // Wide enough for the top level: the shown number is one more.
+    const int64_t levelNumber = int64_t{FeatureUnlockService::I->UnlockLevel(featureId)} + 1;
+    const std::string message =
+        LocalizationService::I ? LocalizationService::I->Get("feature_locked_tooltip", {std::to_string(levelNumber)})
+                               : "#feature_locked_tooltip";
     lockedTooltip->Show(message, targetPosition);
 }
 

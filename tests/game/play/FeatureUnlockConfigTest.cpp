@@ -50,7 +50,8 @@ TEST(FeatureUnlockConfig, MalformedOrMissingFileFallsBackToDefaultsWithAWarning)
     Resources::SetRoot(assets.Path());
     LogCapture log;
     EXPECT_EQ(FeatureUnlockConfig::Load(), FeatureUnlockConfig::Defaults());
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Config file not found: Config/features.json; using built-in defaults."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "Config file not found: Config/features.json; using built-in defaults."));
     std::filesystem::create_directories(assets.Path() / "Config");
     const std::filesystem::path file = assets.Path() / "Config" / "features.json";
     test::WriteFile(file, "[{\"featureId\":\"shop\",");

@@ -229,5 +229,17 @@ TEST_F(LevelManagerTest, MissingLevelFileLogsAndNothingCanStart) {
     EXPECT_EQ(levelChanges, 0);
 }
 
+TEST(LevelManagerDamagedSave, NegativeCurrentLevelRestartsAtTheFirstLevel) {
+    test::LevelManagerTestWorld t;
+    t.Progress().currentLevel = -3;
+    LogCapture log;
+    t.InitLevels();
+    EXPECT_EQ(t.levels.CurrentLevel(), 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Negative current level in the save for language: en; starting at level 1."));
+    t.levels.OnClickStartLevel(2147483647);  // the level number shown must not overflow
+    EXPECT_EQ(t.tooltipText->GetText(), "Finish level 2147483648 first");
+}
+
 }  // namespace
 }  // namespace tavrin
