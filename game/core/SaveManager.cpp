@@ -6,7 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UtcClock.h"
-#include "game/core/AtomicFile.h"
+#include "engine/core/AtomicFile.h"
 #include "game/core/SaveJson.h"
 
 namespace tavrin {
