@@ -36,7 +36,8 @@ ParticleSystem::Particle ParticleSystem::Spawn() {
     const float angle = (directionDegrees + (NextUnit() - 0.5f) * spreadDegrees) * DegreesToRadians;
     const float speed = Between(speedMinUnits, speedMaxUnits);
     const float lifetime = Between(lifetimeMinSeconds, lifetimeMaxSeconds);
-    return {{0, 0}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0, lifetime, Between(sizeMinUnits, sizeMaxUnits)};
+    const float size = Between(sizeMinUnits, sizeMaxUnits);
+    return {{0, 0}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0, lifetime, size};
 }
 
 void ParticleSystem::Play() {

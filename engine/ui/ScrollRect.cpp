@@ -205,7 +205,8 @@ void ScrollRect::OnScroll(const PointerEventData& e) {
     Vec2 position = ContentPosition();
     if (vertical) position.y -= e.scrollY * scrollSensitivityUnits;
     else if (horizontal) position.x += e.scrollY * scrollSensitivityUnits;
-    if (movementType != ScrollMovement::Unrestricted) position = position + Offset(CurrentBounds(), position - ContentPosition());
+    if (movementType != ScrollMovement::Unrestricted)
+        position = position + Offset(CurrentBounds(), position - ContentPosition());
     StopMovement();
     SetContentPosition(position);
 }

@@ -123,7 +123,8 @@ void Slider::OnPointerDown(const PointerEventData& e) {
 }
 
 void Slider::OnInitializePotentialDrag(const PointerEventData& e) {
-    if (!IsInteractable()) PassUp<IInitializePotentialDragHandler>(Owner(), [&](auto& h) { h.OnInitializePotentialDrag(e); });
+    if (IsInteractable()) return;
+    PassUp<IInitializePotentialDragHandler>(Owner(), [&](auto& h) { h.OnInitializePotentialDrag(e); });
 }
 
 // Decided once per drag, so the handler above always hears the end of a drag it began.

@@ -19,8 +19,15 @@ float HorizontalShare(TextAlignment a) {
 float EmptyBaseline(TextAlignment a, const Rect& r, const Font& font, float size) {
     const float block = (font.Ascender() - font.Descender()) * size;
     float top = r.y + (r.height + block) * 0.5f;
-    if (a == TextAlignment::UpperLeft || a == TextAlignment::UpperCenter || a == TextAlignment::UpperRight) top = r.YMax();
-    if (a == TextAlignment::LowerLeft || a == TextAlignment::LowerCenter || a == TextAlignment::LowerRight) top = r.y + block;
+    switch (a) {
+        case TextAlignment::UpperLeft: case TextAlignment::UpperCenter: case TextAlignment::UpperRight:
+            top = r.YMax();
+            break;
+        case TextAlignment::LowerLeft: case TextAlignment::LowerCenter: case TextAlignment::LowerRight:
+            top = r.y + block;
+            break;
+        default: break;
+    }
     return top - font.Ascender() * size;
 }
 

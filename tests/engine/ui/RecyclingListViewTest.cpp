@@ -51,7 +51,8 @@ protected:
             shown.insert(row);
         }
         const int firstVisible = static_cast<int>(ContentY() / RowHeight);
-        const int lastVisible = std::min(list.RowCount() - 1, static_cast<int>((ContentY() + ViewHeight - 1) / RowHeight));
+        const int lastRow = list.RowCount() - 1;
+        const int lastVisible = std::min(lastRow, static_cast<int>((ContentY() + ViewHeight - 1) / RowHeight));
         for (int row = firstVisible; row <= lastVisible; ++row) EXPECT_TRUE(shown.count(row)) << "row " << row;
     }
 
