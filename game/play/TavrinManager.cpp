@@ -41,7 +41,11 @@ void TavrinManager::OnEnable() {
     _keyPressed = ScopedConnection<char16_t>(KeyButton::onKeyPressed, [this](char16_t key) { OnKeyPressed(key); });
 }
 
-void TavrinManager::OnDisable() { _keyPressed.Reset(); }
+// Leaving the screen before the win popup opened must not open it over the next screen.
+void TavrinManager::OnDisable() {
+    _keyPressed.Reset();
+    _winPopupCall.Kill();
+}
 
 void TavrinManager::StartLevel(const std::vector<std::string>& levelWords, int levelIndex, int savedRowIndex,
                                int savedHintLockLength) {
@@ -81,8 +85,8 @@ void TavrinManager::BuildLevel() {
     if (txtLevel) txtLevel->SetText(LevelTitle());
     HideRows();
     _motion.ResetScroll(WordCount());
-    for (int i = 0; i < WordCount(); ++i)
-        rows[static_cast<size_t>(i)]->Setup(_words[static_cast<size_t>(i)], RowPopInStaggerSeconds * static_cast<float>(i));
+    for (size_t i = 0; i < _words.size(); ++i)
+        rows[i]->Setup(_words[i], RowPopInStaggerSeconds * static_cast<float>(i));
     rows[0]->SetFound();
     StartWord(1);
     _unlockCall = Tween::DelayedCall(InputLockSeconds, [this] { _canClick = true; }).LinkTo(Owner());

@@ -213,7 +213,8 @@ TEST_F(TavrinManagerTest, BrokenLevelIsLoggedAndTakesNoInput) {
         {{"SOARE"}, "Level 1 cannot be played: it needs at least two words"},
         {{"SOARE", "L"}, "Level 1 cannot be played: word 2 has a single letter"},
         {{"SOARE", "ABCDEFGHIJKLMNOP"}, "Level 1 cannot be played: word 2 is longer than 15 letters"},
-        {std::vector<std::string>(RowCount + 1, "AB"), "Level 1 cannot be played: it has more words than the screen has rows"},
+        {std::vector<std::string>(RowCount + 1, "AB"),
+         "Level 1 cannot be played: it has more words than the screen has rows"},
     };
     for (const Case& c : cases) {
         LogCapture log;
