@@ -147,6 +147,8 @@ void SceneBuilder::WireLevelSelect() {
     list.SetPaddingUnits(20, 40);
     LevelManager* levels = _services.levels;
     list.itemFactory = [levels](GameObject& parent) -> GameObject& { return BuildLevelListItem(parent, *levels); };
+    // Bound views carry their level number, so scripts can tap "LevelItem_3".
+    list.onBind = [](GameObject& view, int row) { view.SetName("LevelItem_" + std::to_string(row + 1)); };
     levels->SetRecyclingListView(&list);
     levels->SetLockedTooltip(screen.tooltip, screen.tooltipGroup, screen.tooltipText);
     screen.back->onClick.Subscribe([levels] { levels->OnClickBackToHome(); });

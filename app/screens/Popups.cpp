@@ -38,10 +38,10 @@ WinPopupParts BuildWinPopup(GameObject& canvas) {
     star.Owner().AddComponent<AniRotate>().rotationSpeed = {0, 0, 25};
     parts.title->Owner().rect.anchoredPosition = {0, -170};
     Text& levelWord = MakeLocalizedLabel(panel, "LevelWord", "level", 56, Look::Indigo);
-    PlaceCentered(levelWord.Owner(), {0.5f, 1}, {-50, -290}, {300, 90});
+    PlaceCentered(levelWord.Owner(), {0.5f, 1}, {-170, -290}, {300, 90});
     levelWord.SetAlignment(TextAlignment::MiddleRight);
     parts.levelText = &MakeLabel(panel, "WinLevelText", "", 72, Look::Orange, TextAlignment::MiddleLeft);
-    PlaceCentered(parts.levelText->Owner(), {0.5f, 1}, {120, -290}, {220, 90});
+    PlaceCentered(parts.levelText->Owner(), {0.5f, 1}, {130, -290}, {220, 90});
     parts.coinsText = &BuildPrize(panel, "Coins", "Coin", "WinCoinsText", -175);
     parts.trophiesText = &BuildPrize(panel, "Trophies", "Trophy", "WinTrophiesText", 175);
     parts.next = &BuildCloseButton(panel, "WinNextButton", "win_next", Look::Orange);

@@ -41,6 +41,10 @@ void UiCanvas::BuildDrawList() {
     Layout();
     _drawList.Clear();
     _emitting = true;
+    // Meshes first: laying out a label can grow the glyph atlas, which changes every label's uv scale, so
+    // no vertex may be emitted before the atlas has its size for this frame.
+    for (size_t i = 0; i < _nodes.size(); ++i)
+        if (const Node& n = _nodes[i]; n.graphic) n.graphic->MeshFor(PivotLocalRect(n.placement.rect, n.object->rect.pivot));
     for (size_t i = 0; i < _nodes.size(); ++i)
         if (_nodes[i].graphic) Emit(_nodes[i]);
     _emitting = false;
