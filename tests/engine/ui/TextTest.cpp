@@ -213,3 +213,26 @@ TEST_F(TextTest, MissingFontLogsOnceAndLabelsFallBackToMainFont) {
 
 }  // namespace
 }  // namespace tavrin::test
+
+namespace tavrin::test {
+namespace {
+
+// A label first drawn in the frame that grows the glyph atlas must not scramble labels emitted before it.
+TEST_F(TextTest, AtlasGrowthDuringADrawKeepsEarlierLabelsOnTheirGlyphs) {
+    Text& early = Label("AB");
+    Frame();
+    const DrawVertex before = canvas.GetDrawList().vertices.front();
+    const float heightBefore = static_cast<float>(GlyphAtlas::Instance().Height());
+    Text& big = Box(root, "Big", {0, 300}, {1000, 1000}).AddComponent<Text>();
+    big.SetFontSize(400);
+    big.SetText("QWERTYUIOPASDFGHJKL");
+    canvas.BuildDrawList();
+    ASSERT_GT(GlyphAtlas::Instance().Height(), heightBefore) << "the big label should have grown the atlas";
+    const DrawVertex after = canvas.GetDrawList().vertices.front();
+    const float heightAfter = static_cast<float>(GlyphAtlas::Instance().Height());
+    EXPECT_FLOAT_EQ(after.uv.y * heightAfter, before.uv.y * heightBefore);
+    (void)early;
+}
+
+}  // namespace
+}  // namespace tavrin::test
