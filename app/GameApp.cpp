@@ -71,10 +71,12 @@ void GameApp::StepFrame() {
     if (_frontEnd) Render();
 }
 
-void GameApp::Render() {
+const DrawList& GameApp::BuildDrawList() {
     _canvas->BuildDrawList();
-    _frontEnd->Render(_canvas->GetDrawList(), ClearColor);
+    return _canvas->GetDrawList();
 }
+
+void GameApp::Render() { _frontEnd->Render(BuildDrawList(), ClearColor); }
 
 void GameApp::Quit() {
     if (_quitSent) return;
@@ -83,8 +85,7 @@ void GameApp::Quit() {
 }
 
 bool GameApp::Screenshot(const std::filesystem::path& file) {
-    _canvas->BuildDrawList();
-    return SaveDrawListPng(_canvas->GetDrawList(), ClearColor, file);
+    return SaveDrawListPng(BuildDrawList(), ClearColor, file);
 }
 
 bool GameApp::Poll() {

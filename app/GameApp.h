@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/DrawList.h"
 #include "engine/ui/Input.h"
 
 namespace tavrin {
@@ -37,6 +38,8 @@ public:
     bool Screenshot(const std::filesystem::path& file) override;
 
     GameServices& Services() { return *_services; }
+    // The canvas's draw list for the frame just run.
+    const DrawList& BuildDrawList();
 
 private:
     void Configure();

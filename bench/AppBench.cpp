@@ -1,0 +1,66 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GameApp.h"
+#include "app/GameServices.h"
+#include "bench/AllocCounter.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "game/core/SaveManager.h"
+#include "game/localization/LocalizationService.h"
+#include "game/play/LevelManager.h"
+
+namespace tavrin {
+namespace {
+
+CommandLineOptions HeadlessIn(const std::filesystem::path& data) {
+    std::filesystem::remove_all(data);
+    Resources::SetRoot(TAVRIN_ASSETS_DIR);
+    CommandLineOptions options;
+    options.headless = true;
+    options.dataDir = data.string();
+    return options;
+}
+
+// Headless start-up to the first frame: scene construction, start-up steps, save load, first layout.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "tavrin-bench-startup";
+    LogCapture quiet;
+    for (auto _ : state) {
+        GameApp app(HeadlessIn(data));
+        app.Boot();
+        app.StepFrame();
+        benchmark::DoNotOptimize(&app);
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
+
+// One steady frame of the real play screen (game logic, layout and draw list), with its heap allocations.
+void BM_PlayScreenSteadyFrame(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "tavrin-bench-play";
+    LogCapture quiet;
+    GameApp app(HeadlessIn(data));
+    app.Boot();
+    app.StepFrame();
+    app.Services().localization->SetLanguage("en");
+    app.Services().levels->OnClickStartLevel(0);
+    for (int i = 0; i < 180; ++i) {
+        app.StepFrame();
+        app.BuildDrawList();
+    }
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        app.StepFrame();
+        benchmark::DoNotOptimize(app.BuildDrawList().vertices.size());
+        allocations += scope.Count();
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_PlayScreenSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tavrin
