@@ -22,6 +22,8 @@ struct EditCase {
     std::string text;
     int caret;
 };
+// Names the case in test output instead of dumping its bytes (which hold addresses that change per run).
+void PrintTo(const EditCase& c, std::ostream* os) { *os << c.name; }
 
 void Apply(TextEditBuffer& b, const Step& s) {
     switch (s.op) {
