@@ -20,6 +20,9 @@ void LocalizedText::OnDisable() { _languageChanged.Reset(); }
 
 void LocalizedText::Refresh() {
     if (!LocalizationService::I || _currentLangIndex == LocalizationService::selectedLanguageIndex) return;
+    // Before the first table loads there is nothing to show; writing now would record the index the first
+    // language is about to get, and the label would keep "#key" after it loads (the first-run panel).
+    if (LocalizationService::I->CurrentLanguage().empty()) return;
     _currentLangIndex = LocalizationService::selectedLanguageIndex;
     if (_text) _text->SetText(Compose());
 }

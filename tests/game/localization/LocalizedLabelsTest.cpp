@@ -193,3 +193,28 @@ TEST_F(LanguageSelectorTest, FirstRunPanelMarksTheLanguageLoadedAfterItOpened) {
 
 }  // namespace
 }  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// The first-run language panel is live before the first table loads; its labels must still get their texts.
+TEST(LocalizedLabelsFirstRun, LabelLiveBeforeTheFirstTableLoadsGetsItsText) {
+    test::FixtureTables tables;
+    test::ManualScene world;
+    world.scene.Start();
+    SaveData data;
+    auto& service = world.scene.CreateObject("Localization").AddComponent<LocalizationService>();
+    FixedSystemLanguage english("en");
+    service.SetSystemLanguage(&english);
+    GameObject& panel = world.scene.CreateObject("Panel");
+    panel.SetActive(false);
+    Text& text = panel.AddComponent<Text>();
+    panel.AddComponent<LocalizedText>().key = "hello";
+    service.SetLanguagePanel(&panel);
+    service.Init(data);  // first run: shows the panel, then loads the first table
+    ASSERT_TRUE(panel.ActiveSelf());
+    EXPECT_EQ(text.GetText(), "Hello");
+}
+
+}  // namespace
+}  // namespace tavrin
