@@ -5,13 +5,13 @@
 namespace tavrin {
 
 void BuildBackground(GameObject& canvas) {
-    Image& bg = MakePanel(canvas, "Background", Look::Indigo, 0);
+    Image& bg = MakePanel(canvas, "Background", Look::White, 0);
     PlaceStretched(bg.Owner());
     bg.raycastTarget = false;
-    // A lighter glow behind the centre of every screen.
-    Image& glow = MakePanel(bg.Owner(), "Glow", Look::IndigoLight.WithAlpha(0.55f), 540);
-    PlaceCentered(glow.Owner(), {0.5f, 0.62f}, {0, 0}, {1400, 1400});
-    glow.raycastTarget = false;
+    AddVerticalGradient(bg, Look::SkyBottom, Look::SkyTop);
+    // Two soft lights: a cool one where titles sit, a warm one rising from below.
+    MakeGlow(bg.Owner(), "GlowTop", Look::IndigoLight.WithAlpha(0.7f), {1500, 1300}).Owner().rect.anchoredPosition = {0, 420};
+    MakeGlow(bg.Owner(), "GlowBottom", Look::Orange.WithAlpha(0.12f), {1700, 900}).Owner().rect.anchoredPosition = {0, -960};
 }
 
 }  // namespace tavrin

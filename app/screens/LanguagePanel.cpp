@@ -12,18 +12,20 @@ namespace tavrin {
 namespace {
 
 LangButtonUI& BuildLanguageButton(GameObject& panel, const char* code, const char* key, float y) {
-    Image& bg = MakePanel(panel, std::string("LanguageButton_") + code, Look::White, 40, true);
+    Image& bg = MakePanel(panel, std::string("LanguageButton_") + code, Look::White, 44);
+    bg.SetShadow(Look::Lip(Look::LipCream, 10));
     PlaceCentered(bg.Owner(), {0.5f, 1}, {0, y}, {700, 150});
     auto& button = bg.Owner().AddComponent<Button>();
     button.targetGraphic = &bg;
     bg.Owner().AddComponent<AniButton>();
-    Image& highlight = MakePanel(bg.Owner(), "Highlight", Look::Gold, 40);
+    Image& highlight = MakePanel(bg.Owner(), "Highlight", Look::Gold, 44);
     PlaceStretched(highlight.Owner());
     highlight.raycastTarget = false;
-    Text& label = MakeLocalizedLabel(bg.Owner(), "Label", key, 66, Look::Indigo);
-    (void)label;
-    Image& check = MakeIcon(bg.Owner(), "Check", "Check", {90, 90});
-    PlaceCentered(check.Owner(), {1, 0.5f}, {-80, 0}, {90, 90});
+    // Clear of the check mark on the right, balanced on the left.
+    Text& label = FitText(MakeLocalizedLabel(bg.Owner(), "Label", key, 66, Look::Indigo), 44);
+    PlaceStretched(label.Owner(), 130, 130, 0, 0);
+    Image& check = MakeIcon(bg.Owner(), "Check", "Check", {92, 92});
+    PlaceCentered(check.Owner(), {1, 0.5f}, {-76, 0}, {92, 92});
     auto& lang = bg.Owner().AddComponent<LangButtonUI>();
     lang.languageCode = code;
     lang.highlight = &highlight.Owner();
@@ -40,16 +42,18 @@ LanguagePanelParts BuildLanguagePanel(GameObject& canvas) {
     parts.root = &root;
     MakeDim(root, "Dim");
     Image& card = MakePanel(root, "Panel", Look::Cream, 56, true);
-    PlaceCentered(card.Owner(), {0.5f, 0.5f}, {0, 0}, {860, 900});
-    Image& globe = MakeIcon(card.Owner(), "Icon", "Language", {180, 180});
-    PlaceCentered(globe.Owner(), {0.5f, 1}, {0, 20}, {180, 180});
-    Text& title = MakeLocalizedLabel(card.Owner(), "Title", "language_title", 76, Look::Indigo);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -160}, {760, 120});
+    PlaceCentered(card.Owner(), {0.5f, 0.5f}, {0, 0}, {860, 860});
+    Image& glow = MakeGlow(card.Owner(), "Glow", Look::Gold.WithAlpha(0.6f), {420, 420});
+    PlaceCentered(glow.Owner(), {0.5f, 1}, {0, 20}, {420, 420});
+    Image& globe = MakeIcon(card.Owner(), "Icon", "Language", {190, 190});
+    PlaceCentered(globe.Owner(), {0.5f, 1}, {0, 20}, {190, 190});
+    Text& title = FitText(MakeLocalizedLabel(card.Owner(), "Title", "language_title", 78, Look::Indigo), 48);
+    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -165}, {740, 120});
     parts.buttons.push_back(&BuildLanguageButton(card.Owner(), "en", "language_en", -320));
     parts.buttons.push_back(&BuildLanguageButton(card.Owner(), "ro", "language_ro", -500));
     parts.apply = &MakeLocalizedButton(card.Owner(), "LanguageApplyButton", "language_apply", Look::Orange,
-                                       Look::White, {460, 140}, 64);
-    PlaceCentered(parts.apply->Owner(), {0.5f, 0}, {0, 120}, {460, 140});
+                                       Look::White, {480, 146}, 66);
+    PlaceCentered(parts.apply->Owner(), {0.5f, 0}, {0, 116}, {480, 146});
     parts.selector = &root.AddComponent<LanguageSelectorUI>();
     parts.selector->SetLanguageButtons(parts.buttons);
     parts.selector->SetApplyButton(parts.apply);

@@ -1,13 +1,47 @@
 #include "app/screens/LevelListItem.h"
 
 #include "app/ui/UiKit.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/play/LevelManager.h"
 #include "game/play/RecyclingListViewItem.h"
 #include "game/ui/AniButton.h"
+#include "game/ui/AniScaleYoyo.h"
 
 namespace tavrin {
+namespace {
+
+// The list rebinds views as it scrolls, so the marker follows whichever row the view shows.
+class CurrentLevelMarker final : public Component {
+public:
+    const RecyclingListViewItem* view = nullptr;
+    const LevelManager* levels = nullptr;
+    GameObject* marker = nullptr;
+
+protected:
+    void LateUpdate() override {
+        if (!view || !levels || !marker) return;
+        const bool current = levels->GetLevelState(view->CurrentRow()) == LevelState::Current;
+        if (marker->ActiveSelf() != current) marker->SetActive(current);
+    }
+};
+
+GameObject& BuildMarker(GameObject& item) {
+    Image& disc = MakePanel(item, "CurrentMarker", Look::Gold, 52);
+    PlaceCentered(disc.Owner(), {1, 0.5f}, {-84, 0}, {104, 104});
+    disc.SetShadow(Look::Lip(Look::Darker(Look::Gold), 7));
+    disc.raycastTarget = false;
+    MakeIcon(disc.Owner(), "Icon", "Play", {76, 76}).Owner().rect.anchoredPosition = {4, 0};
+    auto& pulse = disc.Owner().AddComponent<AniScaleYoyo>();
+    pulse.targetScale = {1.1f, 1.1f, 1};
+    pulse.duration = 0.6f;
+    disc.Owner().SetActive(false);
+    return disc.Owner();
+}
+
+}  // namespace
 
 GameObject& BuildLevelListItem(GameObject& parent, LevelManager& levelManager) {
     Image& bg = MakePanel(parent, "LevelItem", RecyclingListViewItem::unlockedColor, 44, true);
@@ -18,10 +52,15 @@ GameObject& BuildLevelListItem(GameObject& parent, LevelManager& levelManager) {
     auto& button = item.AddComponent<Button>();
     button.targetGraphic = &bg;
     item.AddComponent<AniButton>();
-    Text& label = MakeLabel(item, "LevelText", "", 70, Look::White);
-    Image& lock = MakeIcon(item, "Lock", "Lock", {96, 96});
-    Image& check = MakeIcon(item, "Check", "Check", {90, 90});
-    PlaceCentered(check.Owner(), {1, 0.5f}, {-80, 0}, {90, 90});
+    // A light band over the top half reads as a glossy tile whatever colour the state gives it.
+    Image& sheen = MakePanel(item, "Sheen", Look::White.WithAlpha(0.12f), 36);
+    PlaceStretched(sheen.Owner(), 10, 10, 75, 8);
+    sheen.raycastTarget = false;
+    Text& label = FitText(MakeLabel(item, "LevelText", "", 76, Look::White), 48);
+    PlaceStretched(label.Owner(), 170, 170, 0, 0);
+    Image& lock = MakeIcon(item, "Lock", "Lock", {100, 100});
+    Image& check = MakeIcon(item, "Check", "Check", {96, 96});
+    PlaceCentered(check.Owner(), {1, 0.5f}, {-84, 0}, {96, 96});
     auto& view = item.AddComponent<RecyclingListViewItem>();
     view.button = &button;
     view.levelText = &label;
@@ -29,6 +68,10 @@ GameObject& BuildLevelListItem(GameObject& parent, LevelManager& levelManager) {
     view.lockRenderer = &lock;
     view.checkRenderer = &check;
     view.Init(&levelManager);
+    auto& marker = item.AddComponent<CurrentLevelMarker>();
+    marker.view = &view;
+    marker.levels = &levelManager;
+    marker.marker = &BuildMarker(item);
     return item;
 }
 

@@ -1,26 +1,42 @@
 #include "app/screens/Screens.h"
 #include "app/ui/PopupKit.h"
 #include "app/ui/UiKit.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
-#include "game/ui/AniButton.h"
 
 namespace tavrin {
 namespace {
 
+// Views keep the state they were bound with; a level won since the last visit must show on the rows at once.
+class RefreshListOnEnable final : public Component {
+public:
+    GameObject* list = nullptr;
+
+protected:
+    void OnEnable() override {
+        if (auto* view = list ? list->GetComponent<RecyclingListView>() : nullptr) view->Refresh();
+    }
+};
+
 void BuildTooltip(GameObject& screen, LevelSelectParts& parts) {
     GameObject& holder = MakeObject(screen, "TooltipHolder");
-    PlaceCentered(holder, {0.5f, 0.86f}, {0, 0}, {10, 10});
-    Image& tip = MakePanel(holder, "LockedLevelTooltip", Look::Brown, 36, true);
-    PlaceCentered(tip.Owner(), {0.5f, 0.5f}, {0, -100}, {900, 130});
+    // Rises near the bottom edge, so the rows at the top of the list stay in view.
+    PlaceCentered(holder, {0.5f, 0}, {0, 230}, {10, 10});
+    Image& tip = MakePanel(holder, "LockedLevelTooltip", Look::Brown, 40, true);
+    PlaceCentered(tip.Owner(), {0.5f, 0.5f}, {0, 0}, {920, 170});
     tip.raycastTarget = false;
     parts.tooltip = &tip.Owner();
     parts.tooltipGroup = &tip.Owner().AddComponent<CanvasGroup>();
     parts.tooltipGroup->blocksRaycasts = false;
-    parts.tooltipText = &MakeLabel(tip.Owner(), "Text", "", 50, Look::Cream);
+    PlaceCentered(MakeIcon(tip.Owner(), "Icon", "Lock", {96, 96}).Owner(), {0, 0.5f}, {80, 0}, {96, 96});
+    parts.tooltipText = &FitText(MakeLabel(tip.Owner(), "Text", "", 50, Look::Cream), 34);
+    parts.tooltipText->SetWrap(true);
+    PlaceStretched(parts.tooltipText->Owner(), 150, 40, 16, 16);
     tip.Owner().SetActive(false);
 }
 
@@ -31,18 +47,16 @@ LevelSelectParts BuildLevelSelectScreen(GameObject& canvas) {
     GameObject& screen = MakeObject(canvas, "LevelSelect");
     PlaceStretched(screen);
     parts.root = &screen;
-    Button& back = MakeButton(screen, "LevelSelectBackButton", "", Look::Cream, Look::Indigo, {130, 130});
-    PlaceCentered(back.Owner(), {0, 1}, {100, -110}, {130, 130});
-    back.Owner().AddComponent<AniButton>();
-    MakeIcon(back.Owner(), "Icon", "Back", {86, 86});
-    parts.back = &back;
-    Text& title = MakeLocalizedLabel(screen, "Title", "levels_title", 90, Look::Gold);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -110}, {640, 130});
+    parts.back = &MakeBackButton(screen, "LevelSelectBackButton");
+    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "levels_title", 96, Look::Gold), 60);
+    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {560, 130});
+    AddTextGradient(title, Look::Orange, Look::Gold);
 
     Image& view = MakePanel(screen, "LevelList", Color(1, 1, 1, 0), 0);
-    PlaceStretched(view.Owner(), 60, 60, 60, 230);
+    PlaceStretched(view.Owner(), 40, 40, 0, 200);
     view.Owner().AddComponent<RectMask>();
     parts.list = &view.Owner();
+    screen.AddComponent<RefreshListOnEnable>().list = parts.list;
     BuildTooltip(screen, parts);
     screen.SetActive(false);
     return parts;

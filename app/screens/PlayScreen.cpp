@@ -39,7 +39,9 @@ WordRow& BuildRow(GameObject& content, int index) {
     line.raycastTarget = false;
     Image& check = MakeIcon(row, "Check", "Check", {84, 84});
     PlaceCentered(check.Owner(), {1, 0.5f}, {-70, 0}, {84, 84});
-    Text& text = MakeLabel(row, "Word", "", 92, WordRow::colorTextUnfound);
+    // Clear of the check mark on both sides, so long words shrink instead of running under it.
+    Text& text = FitText(MakeLabel(row, "Word", "", 92, WordRow::colorTextUnfound), 48);
+    PlaceStretched(text.Owner(), 120, 120, 10, 0);
     text.SetRichText(true);
     auto& wordRow = row.AddComponent<WordRow>();
     wordRow.bgImage = &bg;
@@ -72,43 +74,48 @@ void BuildRows(GameObject& play, PlayScreenParts& parts) {
     parts.scrollRect = &scroll;
     for (int i = 0; i < PlayRowCount; ++i) parts.rows.push_back(&BuildRow(content, i));
 
-    GameObject& caret = MakePanel(content, "Caret", WordRow::colorTextUnfound, 3).Owner();
+    GameObject& caret = MakePanel(content, "Caret", WordRow::colorTextUnfound, 4).Owner();
     caret.rect.sizeDelta = {8, 84};
     caret.rect.pivot = {0, 0.5f};
+    // A small gap after the last letter, so the bar never touches its edge.
+    caret.rect.anchoredPosition = {10, 0};
     parts.caret = &caret;
 }
 
 void BuildTopBar(GameObject& play, PlayScreenParts& parts) {
-    Button& back = MakeButton(play, "PlayBackButton", "", Look::Cream, Look::Indigo, {130, 130});
-    PlaceCentered(back.Owner(), {0, 1}, {100, -110}, {130, 130});
-    back.Owner().AddComponent<AniButton>();
-    MakeIcon(back.Owner(), "Icon", "Back", {86, 86});
-    parts.backButton = &back;
-    parts.levelTitleText = &MakeLabel(play, "LevelTitleText", "", 84, Look::Cream);
-    PlaceCentered(parts.levelTitleText->Owner(), {0.5f, 1}, {0, -110}, {600, 120});
+    parts.backButton = &MakeBackButton(play, "PlayBackButton");
+    parts.levelTitleText = &FitText(MakeLabel(play, "LevelTitleText", "", 84, Look::Cream), 56);
+    PlaceCentered(parts.levelTitleText->Owner(), {0.5f, 1}, {0, -100}, {500, 120});
 
-    Image& pill = MakePanel(play, "WordsLeft", Look::IndigoLight, 36);
-    PlaceCentered(pill.Owner(), {0.5f, 1}, {0, -205}, {220, 72});
+    Image& pill = MakePanel(play, "WordsLeft", Look::Pill, 34);
+    PlaceCentered(pill.Owner(), {0.5f, 1}, {0, -196}, {200, 68});
+    pill.raycastTarget = false;
     parts.wordsLeft = &pill.Owner();
-    parts.wordsLeftText = &MakeLabel(pill.Owner(), "WordsLeftText", "", 52, Look::Gold);
+    parts.wordsLeftText = &MakeLabel(pill.Owner(), "WordsLeftText", "", 50, Look::Gold);
 }
 
+// A cream tile with the hint's icon and a round count badge over its top-right corner.
 Button& BuildHintButton(GameObject& keyboard, const char* name, const char* icon, const char* countName, float x,
                         Text*& countText) {
-    Button& b = MakeButton(keyboard, name, "", Look::Cream, Look::Indigo, {300, 112});
-    PlaceCentered(b.Owner(), {0.5f, 1}, {x, -60}, {300, 112});
+    Button& b = MakeButton(keyboard, name, "", Look::Cream, Look::Indigo, {230, 100});
+    b.Owner().GetComponent<Image>()->SetShadow(Look::Lip(Look::LipCream, 8));
+    PlaceCentered(b.Owner(), {0.5f, 1}, {x, -62}, {230, 100});
     b.Owner().AddComponent<AniButton>();
-    Image& i = MakeIcon(b.Owner(), "Icon", icon, {88, 88});
-    PlaceCentered(i.Owner(), {0, 0.5f}, {70, 0}, {88, 88});
-    Image& badge = MakePanel(b.Owner(), "Badge", Look::HintBlue, 34);
-    PlaceCentered(badge.Owner(), {1, 0.5f}, {-80, 0}, {110, 68});
-    countText = &MakeLabel(badge.Owner(), countName, "", 50, Look::White);
+    MakeIcon(b.Owner(), "Icon", icon, {92, 92});
+    Image& badge = MakePanel(b.Owner(), "Badge", Look::HintBlue, 36);
+    PlaceCentered(badge.Owner(), {1, 1}, {-14, -14}, {76, 72});
+    badge.SetShadow(Look::Lip(Look::LipBlue, 5));
+    badge.raycastTarget = false;
+    countText = &FitText(MakeLabel(badge.Owner(), countName, "", 48, Look::White), 30);
+    PlaceStretched(countText->Owner(), 6, 6, 0, 0);
     return b;
 }
 
 void BuildKey(GameObject& keyboard, std::string name, char16_t letter, const std::string& caption, Vec2 position,
               float width, const char* icon = nullptr) {
-    Image& bg = MakePanel(keyboard, std::move(name), Look::White, 22, true);
+    // White on release is the key's own rule, so the depth comes from a lavender lip below it.
+    Image& bg = MakePanel(keyboard, std::move(name), Look::White, 22);
+    bg.SetShadow(Look::Lip(Look::LipLight, 9));
     PlaceCentered(bg.Owner(), {0.5f, 1}, position, {width, KeyHeightUnits});
     auto& key = bg.Owner().AddComponent<KeyButton>();
     key.bgImage = &bg;
@@ -131,10 +138,18 @@ void BuildKeys(GameObject& keyboard, PlayScreenParts& parts) {
     BuildKey(keyboard, "KeyClear", u'0', "", {-452, y3}, 150, "Clear");
     BuildKey(keyboard, "KeyDelete", u'1', "", {452, y3}, 150, "Backspace");
 
-    Image& enterBg = MakePanel(keyboard, "KeyEnter", Look::Orange, 40, true);
+    Image& enterBg = MakePanel(keyboard, "KeyEnter", Look::Orange, 40);
+    enterBg.SetShadow(Look::Lip(Look::LipOrange, 10));
     PlaceCentered(enterBg.Owner(), {0.5f, 1}, {0, -(200 + 3 * (KeyHeightUnits + 16) + 10)}, {700, 130});
     MakeIcon(enterBg.Owner(), "Icon", "Enter", {84, 84});
     parts.enter = &enterBg.Owner().AddComponent<EnterButton>();
+}
+
+// A darker sheet under the keys that sets the keyboard apart from the rows.
+void BuildTray(GameObject& keyboard) {
+    Image& tray = MakePanel(keyboard, "Tray", Look::Pill, 56);
+    PlaceCentered(tray.Owner(), {0.5f, 1}, {0, -490}, {1060, 700});
+    tray.raycastTarget = false;
 }
 
 void BuildKeyboard(GameObject& play, PlayScreenParts& parts) {
@@ -144,6 +159,7 @@ void BuildKeyboard(GameObject& play, PlayScreenParts& parts) {
     keyboard.rect.anchoredPosition = {0, -1000};
     keyboard.rect.sizeDelta = {1080, 780};
     parts.keyboard = &keyboard;
+    BuildTray(keyboard);
     parts.hintLetterButton = &BuildHintButton(keyboard, "HintLetterButton", "HintLetter", "HintLettersText", -190,
                                               parts.hintLettersText);
     parts.hintWordButton = &BuildHintButton(keyboard, "HintWordButton", "HintWord", "HintWordsText", 190,
@@ -179,6 +195,7 @@ PlayScreenParts BuildPlayScreenLayout(GameObject& canvas) {
     BuildTopBar(play, parts);
     BuildKeyboard(play, parts);
     BuildBadges(play, parts);
+    play.SetActive(false);  // the level manager shows it when a level starts
     return parts;
 }
 

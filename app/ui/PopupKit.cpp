@@ -21,9 +21,12 @@ PopupParts MakePopup(GameObject& parent, std::string name, std::string_view titl
     Image& card = MakePanel(root, "Panel", Look::Cream, 56, true);
     PlaceCentered(card.Owner(), {0.5f, 0.5f}, {0, 0}, panelSize);
     parts.panel = &card.Owner();
+    parts.back = &MakeObject(card.Owner(), "Back");
+    PlaceStretched(*parts.back);
     auto& group = root.AddComponent<CanvasGroup>();
     parts.title = &MakeLocalizedLabel(card.Owner(), "Title", titleKey, 76, Look::Indigo);
-    PlaceCentered(parts.title->Owner(), {0.5f, 1}, {0, -90}, {panelSize.x - 80, 120});
+    PlaceCentered(parts.title->Owner(), {0.5f, 1}, {0, -90}, {panelSize.x - 100, 120});
+    FitText(*parts.title, 48);
     parts.popup = &root.AddComponent<Popup>();
     parts.popup->tr = parts.panel;
     parts.popup->bgImage = &dim;
@@ -41,7 +44,7 @@ Text& MakeLocalizedLabel(GameObject& parent, std::string name, std::string_view 
 Button& MakeLocalizedButton(GameObject& parent, std::string name, std::string_view key, Color color, Color textColor,
                             Vec2 size, float fontSize) {
     Button& button = MakeButton(parent, std::move(name), "", color, textColor, size, fontSize);
-    MakeLocalizedLabel(button.Owner(), "Label", key, fontSize, textColor);
+    FitButtonLabel(MakeLocalizedLabel(button.Owner(), "Label", key, fontSize, textColor));
     button.Owner().AddComponent<AniButton>();
     return button;
 }

@@ -15,6 +15,7 @@ struct PopupParts {
     Popup* popup = nullptr;
     GameObject* root = nullptr;   // inactive while hidden
     GameObject* panel = nullptr;  // the card that scales
+    GameObject* back = nullptr;   // the card's first layer: decoration drawn under the title and contents
     Text* title = nullptr;
 };
 
