@@ -181,6 +181,13 @@ void BuildBadges(GameObject& play, PlayScreenParts& parts) {
     auto& particles = burst.AddComponent<ParticleSystem>();
     particles.SetSprite(LoadSprite("Icons/Sparkle"));
     particles.raycastTarget = false;
+    // Warm sparks that shrink as they fall, in the colours of a found row.
+    particles.burstCount = 28;
+    particles.sizeMinUnits = 34;
+    particles.sizeMaxUnits = 64;
+    particles.endSizeScale = 0.4f;
+    particles.startColor = Look::Gold;
+    particles.endColor = Look::Orange.WithAlpha(0);
     parts.particles = &particles;
 }
 
