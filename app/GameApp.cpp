@@ -1,6 +1,8 @@
 #include "app/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 #include "app/GameServices.h"
 #include "app/SceneBuilder.h"
@@ -10,6 +12,7 @@
 #include "backend/sdl/SdlImageDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/audio/AudioBackend.h"
@@ -117,8 +120,22 @@ int GameApp::RunScript() {
 }
 
 int GameApp::RunWindow() {
-    while (Poll()) StepFrame();
+    auto next = std::chrono::steady_clock::now();
+    while (Poll()) {
+        StepFrame();
+        PaceFrame(next);
+    }
     return 0;
+}
+
+// Holds the window to the target frame rate even where the renderer does not wait for the display.
+void GameApp::PaceFrame(std::chrono::steady_clock::time_point& next) {
+    if (Application::targetFrameRate <= 0) return;
+    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(1.0 / Application::targetFrameRate));
+    const auto now = std::chrono::steady_clock::now();
+    if (next < now - std::chrono::milliseconds(100)) next = now;  // far behind: start afresh, no catching up
+    std::this_thread::sleep_until(next);
 }
 
 void GameApp::Boot() {

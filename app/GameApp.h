@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -49,6 +50,7 @@ private:
     int RunScript();
     int RunWindow();
     bool Poll();  // false once the window asks to close
+    static void PaceFrame(std::chrono::steady_clock::time_point& next);
     void Render();
 
     CommandLineOptions _options;
