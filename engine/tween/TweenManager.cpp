@@ -52,15 +52,19 @@ void TweenManager::Tick(const Time& time) {
     ForEachActive([&](const Entry& e) { Step(e, time); });
 }
 
-// Walks the list by index as callbacks may add to it; finished entries are dropped once all user code
-// has returned and its slots are back in the pool.
+// Walks the list by index as callbacks may add to it; each visit gets a copy of its entry, since a
+// callback that grows the list moves it. Finished entries are dropped once all user code has returned
+// and its slots are back in the pool.
 template <class Visit>
 void TweenManager::ForEachActive(Visit&& visit) {
     {
         TweenPool::Busy busy(_pool);
         const bool wasIterating = std::exchange(_iterating, true);
         const size_t count = _active.size();
-        for (size_t i = 0; i < count; ++i) visit(_active[i]);
+        for (size_t i = 0; i < count; ++i) {
+            const Entry entry = _active[i];
+            visit(entry);
+        }
         _iterating = wasIterating;
     }
     if (!_iterating) DropFinished();

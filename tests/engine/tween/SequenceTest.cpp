@@ -145,6 +145,22 @@ TEST_F(SequenceTest, KillFromAnInnerCallbackStopsTheRest) {
     EXPECT_TRUE(log.empty());
 }
 
+// More new tweens than the manager's list holds: it grows while the frame is walking it.
+TEST_F(SequenceTest, CallbackStartingManyTweensMidFrameKeepsTheFrameGoing) {
+    std::vector<float> values(600, 0);
+    Sequence seq = Sequence::Create()
+                       .AppendCallback([&] {
+                           for (float& x : values) Tween::To(0.0f, [&x](float f) { x = f; }, 1.0f, 0.1f);
+                       })
+                       .Append(Axis(0, 1, 0.25f));
+    Frames(1);
+    EXPECT_TRUE(seq.IsActive());
+    Frames(15);
+    EXPECT_EQ(v.x, 1);
+    EXPECT_FALSE(seq.IsActive());
+    for (float x : values) ASSERT_EQ(x, 1);
+}
+
 TEST_F(SequenceTest, InnerTweensBelongToTheirSequence) {
     int target = 0;
     Tween inner = Axis(0, 1, 1).SetTarget(&target);
