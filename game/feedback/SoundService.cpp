@@ -44,7 +44,7 @@ void SoundService::Awake() {
     }
     Instance = this;
     if (!_data) Log::Warning("Sound service started before the save was handed over; default settings apply.");
-    BuildLookup();
+    // The lookup is already current: SetSfxClips builds it, and rebuilding would report duplicates twice.
     BuildPool();
     if (_settingsService)
         _settingsChanged = ScopedConnection<>(_settingsService->OnSoundSettingsChanged, [this] { ApplySettings(); });

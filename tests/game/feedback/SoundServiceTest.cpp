@@ -131,6 +131,27 @@ TEST_F(SoundServiceTest, UnknownEffectIsReportedOnceAndPlaysNothing) {
     EXPECT_TRUE(EffectVoices().empty());
 }
 
+TEST(SoundServiceTable, DuplicateNameIsReportedOnceAndTheFirstEntryPlays) {
+    RecordingAudioBackend backend;
+    Audio::SetBackend(&backend);
+    LogCapture log;
+    {
+        test::ManualScene world;
+        SaveData data;
+        AudioClip first{"Audio/first", "first.wav"};
+        AudioClip second{"Audio/second", "second.wav"};
+        auto& sound = world.scene.CreateObject("Sound").AddComponent<SoundService>();
+        sound.Init(data);
+        sound.SetSfxClips({{"button_click", &first}, {"button_click", &second}});
+        world.scene.Start();
+        sound.PlaySFX("button_click");
+        EXPECT_EQ(backend.PlayedClips(), std::vector<std::string>{"Audio/first"});
+    }
+    Audio::SetBackend(nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sound effect listed twice: button_click"));
+}
+
 TEST_F(SoundServiceTest, SecondInstanceDestroysItsOwnObjectAndDestroyUnsubscribes) {
     GameObject& other = world.scene.CreateObject("Sound2");
     other.AddComponent<SoundService>();
