@@ -71,7 +71,11 @@ void TweenPlayer::RenderInner(uint32_t index, double from, double to, bool callb
         if (start > to + TimeEpsilon) break;
         if (child.kind == SlotKind::Callback) {
             const bool crossed = forward && start > from + TimeEpsilon;
-            if (callbacks && crossed && !child.inert && child.onComplete) child.onComplete();
+            if (callbacks && crossed && !child.inert && child.onComplete) {
+                // A completion started inside the callback plays on from here, not over it again.
+                _pool.At(index).lastInner = start;
+                child.onComplete();
+            }
         } else {
             GotoChild(c, std::clamp(to - start, 0.0, child.Total()), callbacks && forward);
         }

@@ -133,6 +133,33 @@ TEST_F(SequenceTest, CompleteRunsOnlyOnCompleteUnlessAskedForCallbacks) {
     }
 }
 
+// A callback that completes its own sequence with callbacks, reached by a frame or by another completion.
+TEST_F(SequenceTest, CompletingFromItsOwnCallbackRunsThatCallbackOnce) {
+    for (bool reachedByCompletion : {false, true}) {
+        SCOPED_TRACE(reachedByCompletion);
+        log.clear();
+        v = {};
+        Sequence seq;
+        seq = Sequence::Create()
+                  .Append(Axis(0, 1, 0.25f))
+                  .AppendCallback([&] {
+                      log.push_back("skip");
+                      seq.Complete(true);
+                  })
+                  .Append(Axis(0, 3, 0.25f))
+                  .OnComplete(Note("done"));
+        if (reachedByCompletion) {
+            Frames(3);
+            seq.Complete(true);
+        } else {
+            Frames(15);
+        }
+        EXPECT_EQ(v.x, 3);
+        EXPECT_FALSE(seq.IsActive());
+        EXPECT_EQ(log, (std::vector<std::string>{"skip", "done@" + std::to_string(time.frameCount)}));
+    }
+}
+
 TEST_F(SequenceTest, KillFromAnInnerCallbackStopsTheRest) {
     Sequence seq;
     seq = Sequence::Create()
