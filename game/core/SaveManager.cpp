@@ -54,7 +54,10 @@ void SaveManager::OnDestroy() {
 void SaveManager::LoadOrCreate() {
     std::error_code ec;
     fs::create_directories(DataFolder(), ec);  // a failure shows up as a failed write
-    if (!fs::exists(_path, ec)) return CreateFirstSave();
+    // Only a file that is certainly absent makes a first save; a failed look is treated as unreadable, so the
+    // old file is kept aside rather than silently overwritten.
+    const bool present = fs::exists(_path, ec);
+    if (!present && !ec) return CreateFirstSave();
     const auto bytes = fs::is_regular_file(_path, ec) ? ReadFileBytes(_path) : std::nullopt;
     if (!bytes) return ReplaceUnreadable("cannot read " + _path);
     SaveParseResult result = ParseSave(*bytes);
