@@ -37,7 +37,6 @@ void LocalizationService::SetLanguage(std::string_view langCode) {
     selectedLanguageIndex = GetLanguageIndex();
     ReplaceTable(*csv);
     MarkSaveDirty();
-    // The user language is reported to analytics here.
     OnLanguageChanged.Invoke();
 }
 
