@@ -11,10 +11,7 @@ namespace tavrin {
 using detail::NoSlot;
 using detail::SlotKind;
 using detail::TweenSlot;
-
-namespace {
-double ValidSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
-}  // namespace
+using detail::ValidSeconds;
 
 Sequence Sequence::Create() {
     const Tween t = Tween::Make(SlotKind::Sequence, 0);

@@ -14,10 +14,7 @@ namespace tavrin {
 using detail::NoSlot;
 using detail::SlotKind;
 using detail::TweenSlot;
-
-namespace {
-double ValidSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
-}  // namespace
+using detail::ValidSeconds;
 
 // ---- handle ----
 

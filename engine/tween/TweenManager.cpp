@@ -12,10 +12,7 @@ using detail::NoSlot;
 using detail::SlotKind;
 using detail::TweenPool;
 using detail::TweenSlot;
-
-namespace {
-double ValidSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
-}  // namespace
+using detail::ValidSeconds;
 
 TweenManager::TweenManager() {
     _active.reserve(TweenPool::ChunkSize * 4);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -16,6 +17,10 @@ enum class LoopType { Restart, Yoyo };
 using TweenAction = InlineFunction<void()>;
 
 namespace detail {
+
+// A duration, delay or time given by a caller: negative and non-finite values count as 0.
+inline double ValidSeconds(float seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+
 
 inline constexpr uint32_t NoSlot = std::numeric_limits<uint32_t>::max();
 // Frame times are sums of 1/60 steps; anything this close to a boundary has reached it.
