@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
+#include "engine/ui/Utf8.h"
+
 namespace tavrin {
 namespace {
 
-constexpr char32_t Replacement = 0xFFFD;
+constexpr char32_t Replacement = ReplacementCharacter;
 
 // Number of continuation bytes after a lead byte and the allowed range of the first one (rejects
 // overlong forms, surrogates and values above U+10FFFF). Zero length marks an invalid lead byte.
@@ -53,24 +55,6 @@ void AppendUtf16(std::u16string& out, char32_t cp) {
     out.push_back(char16_t(0xDC00 + (cp & 0x3FF)));
 }
 
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(char(cp));
-    } else if (cp < 0x800) {
-        out.push_back(char(0xC0 | (cp >> 6)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(char(0xE0 | (cp >> 12)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(char(0xF0 | (cp >> 18)));
-        out.push_back(char(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(char(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(char(0x80 | (cp & 0x3F)));
-    }
-}
-
 bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
 bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 
@@ -96,6 +80,11 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 std::string Utf16ToUtf8(std::u16string_view utf16) {
     std::string out;
     out.reserve(utf16.size());
+    AppendUtf16AsUtf8(out, utf16);
+    return out;
+}
+
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16) {
     for (size_t i = 0; i < utf16.size(); ++i) {
         char16_t c = utf16[i];
         if (IsHighSurrogate(c) && i + 1 < utf16.size() && IsLowSurrogate(utf16[i + 1])) {
@@ -106,7 +95,6 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
             AppendUtf8(out, c);
         }
     }
-    return out;
 }
 
 }  // namespace tavrin

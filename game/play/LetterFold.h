@@ -26,5 +26,7 @@ bool EqualsNormalized(const char16_t* typed, int typedLength, std::u16string_vie
 std::u16string Utf8ToUtf16(std::string_view utf8);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// The same, appended to `out`: a reused string with enough capacity never allocates.
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view utf16);
 
 }  // namespace tavrin

@@ -2,28 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/ui/Utf8.h"
 #include "game/play/LetterFold.h"
 
 namespace tavrin {
 namespace {
-
-bool IsHighSurrogate(char16_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-// Appends without a temporary string, so a reused `out` with enough capacity never allocates.
-void AppendAsUtf8(std::string& out, std::u16string_view letters) {
-    for (size_t i = 0; i < letters.size(); ++i) {
-        const char16_t c = letters[i];
-        if (IsHighSurrogate(c) && i + 1 < letters.size() && IsLowSurrogate(letters[i + 1])) {
-            AppendUtf8(out, 0x10000 + ((char32_t(c) - 0xD800) << 10) + (char32_t(letters[++i]) - 0xDC00));
-        } else if (IsHighSurrogate(c) || IsLowSurrogate(c)) {
-            AppendUtf8(out, ReplacementCharacter);
-        } else {
-            AppendUtf8(out, c);
-        }
-    }
-}
 
 int LengthOf(std::u16string_view word) { return static_cast<int>(word.size()); }
 
@@ -90,16 +72,16 @@ void RowBuffer::WriteRowText(std::string& out) const {
     out.clear();
     const std::u16string_view letters = Letters();
     if (_hintLockLength < 2) {
-        AppendAsUtf8(out, letters);
+        AppendUtf16AsUtf8(out, letters);
         return;
     }
     // The given first letter is never coloured, only revealed ones.
     const auto lock = static_cast<size_t>(_hintLockLength);
-    AppendAsUtf8(out, letters.substr(0, 1));
+    AppendUtf16AsUtf8(out, letters.substr(0, 1));
     out += HintColorTagOpen;
-    AppendAsUtf8(out, letters.substr(1, lock - 1));
+    AppendUtf16AsUtf8(out, letters.substr(1, lock - 1));
     out += HintColorTagClose;
-    AppendAsUtf8(out, letters.substr(lock));
+    AppendUtf16AsUtf8(out, letters.substr(lock));
 }
 
 std::string RowBuffer::RowText() const {
