@@ -196,9 +196,9 @@ void SceneBuilder::WirePlay(UiCanvas& canvas) {
 }
 
 bool SceneBuilder::PopupOpen() const {
-    for (const PopupParts* popup : {static_cast<const PopupParts*>(&_screens.win), static_cast<const PopupParts*>(&_screens.hintLetters),
-                                    static_cast<const PopupParts*>(&_screens.hintWords), static_cast<const PopupParts*>(&_screens.tutorial)})
-        if (popup->root->ActiveInHierarchy()) return true;
+    for (const GameObject* popup : {_screens.win.root, _screens.hintLetters.root, _screens.hintWords.root,
+                                    _screens.tutorial.root})
+        if (popup->ActiveInHierarchy()) return true;
     return _screens.language.root->ActiveInHierarchy();
 }
 
@@ -218,8 +218,7 @@ void SceneBuilder::WireBackKey(UiCanvas& canvas) {
     back.AddLayer({_screens.play.root, [levels] { levels->OnClickBackToHome(); }});
     Button* next = _screens.win.next;
     back.AddLayer({_screens.win.root, [next] { next->onClick.Invoke(); }});
-    for (PopupParts* popup : {static_cast<PopupParts*>(&_screens.hintLetters), static_cast<PopupParts*>(&_screens.hintWords),
-                              static_cast<PopupParts*>(&_screens.tutorial)})
+    for (const OfferPopupParts* popup : {&_screens.hintLetters, &_screens.hintWords, &_screens.tutorial})
         back.AddLayer({popup->root, [p = popup->popup] { p->Close(); }});
     GameObject* panel = _screens.language.root;
     back.AddLayer({panel, [panel] { panel->SetActive(false); }});
