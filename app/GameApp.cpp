@@ -30,12 +30,14 @@ GameApp::GameApp(CommandLineOptions options) : _options(std::move(options)), _se
 GameApp::~GameApp() {
     _scene.reset();  // components release their statics first
     _tweens.reset();
+    Resources::SetOverlay({});
     Audio::SetBackend(nullptr);
     Haptics::SetBridge(nullptr);
 }
 
 void GameApp::Configure() {
     if (!_options.assetsDir.empty()) Resources::SetRoot(_options.assetsDir);
+    UseScriptFixtures();
     SaveManager::SetDataFolder(ResolveDataFolder(_options.dataDir));
     if (_options.now) UtcClock::Set(*_options.now);
     InstallSdlImageDecoder();
@@ -52,6 +54,17 @@ void GameApp::Configure() {
     _scene = std::make_unique<Scene>(*_clock);
     _tweens = std::make_unique<TweenManager>(_scene->GetTime());
     _scene->AddSystem(*_tweens);
+}
+
+// A script may run on fixture content of its own ("# assets: fixtures/chains", relative to the script), laid
+// over the normal assets so that fonts and sounds still come from the bundle.
+void GameApp::UseScriptFixtures() {
+    if (_options.script.empty()) return;
+    auto text = ReadFileBytes(_options.script);
+    if (!text) return;
+    const std::string folder = ScriptHeaderValue(*text, "assets");
+    if (folder.empty()) return;
+    Resources::SetOverlay(std::filesystem::path(_options.script).parent_path() / folder);
 }
 
 void GameApp::OpenFrontEnd() {

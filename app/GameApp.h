@@ -44,6 +44,7 @@ public:
 
 private:
     void Configure();
+    void UseScriptFixtures();
     void OpenFrontEnd();
     void BuildScene();
     int RunFrames(long frames);

@@ -55,4 +55,23 @@ std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::stri
     return commands;
 }
 
+std::string ScriptHeaderValue(std::string_view text, std::string_view name) {
+    const std::string prefix = "# " + std::string(name) + ":";
+    size_t start = 0;
+    while (start < text.size() && text[start] == '#') {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.substr(0, prefix.size()) == prefix) {
+            line.remove_prefix(prefix.size());
+            while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+            while (!line.empty() && IsBlank(line.back())) line.remove_suffix(1);
+            return std::string(line);
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
 }  // namespace tavrin

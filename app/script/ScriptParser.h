@@ -21,4 +21,8 @@ struct ScriptParseError {
 // (with \" and \\ inside). Verbs are checked when the script runs.
 std::variant<std::vector<ScriptCommand>, ScriptParseError> ParseScript(std::string_view text);
 
+// The value of a "# name: value" line among the comment lines that open a script ("# assets: fixtures/x"),
+// or empty when the header has none.
+std::string ScriptHeaderValue(std::string_view text, std::string_view name);
+
 }  // namespace tavrin

@@ -8,6 +8,7 @@ namespace tavrin {
 namespace fs = std::filesystem;
 namespace {
 fs::path g_root = "assets";
+fs::path g_overlay;
 
 bool SafeResourcePath(std::string_view path) {
     // Resource names come from code and designer data; they never climb out of the asset folder.
@@ -17,6 +18,8 @@ bool SafeResourcePath(std::string_view path) {
 
 void Resources::SetRoot(fs::path root) { g_root = std::move(root); }
 const fs::path& Resources::Root() { return g_root; }
+void Resources::SetOverlay(fs::path overlay) { g_overlay = std::move(overlay); }
+const fs::path& Resources::Overlay() { return g_overlay; }
 
 fs::path Resources::FindRootNear(const fs::path& executable) {
     std::error_code ec;
@@ -31,8 +34,10 @@ fs::path Resources::FindRootNear(const fs::path& executable) {
 
 std::optional<fs::path> Resources::Locate(std::string_view path, std::string_view extension) {
     if (!SafeResourcePath(path)) return std::nullopt;
-    fs::path full = g_root / fs::path(std::string(path) + std::string(extension));
+    const fs::path relative = fs::path(std::string(path) + std::string(extension));
     std::error_code ec;
+    if (!g_overlay.empty() && fs::is_regular_file(g_overlay / relative, ec)) return g_overlay / relative;
+    fs::path full = g_root / relative;
     if (!fs::is_regular_file(full, ec)) return std::nullopt;
     return full;
 }

@@ -11,6 +11,10 @@ class Resources {
 public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
+    // A folder whose files take the place of the root's files of the same name (fixture content for
+    // scenario scripts); empty for none.
+    static void SetOverlay(std::filesystem::path overlay);
+    static const std::filesystem::path& Overlay();
     // The asset folder next to the executable, else the nearest "assets" folder above it.
     static std::filesystem::path FindRootNear(const std::filesystem::path& executable);
 

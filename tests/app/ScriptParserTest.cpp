@@ -24,5 +24,13 @@ TEST(ScriptParser, UnterminatedQuoteNamesTheLine) {
     EXPECT_EQ(std::get<ScriptParseError>(r).line, 2);
 }
 
+TEST(ScriptParser, HeaderValuesComeOnlyFromTheOpeningComments) {
+    const char* script = "# A test.\r\n# assets:  fixtures/chains \r\n# env: LANG=ro\ntap A\n# assets: late\n";
+    EXPECT_EQ(ScriptHeaderValue(script, "assets"), "fixtures/chains");
+    EXPECT_EQ(ScriptHeaderValue(script, "env"), "LANG=ro");
+    EXPECT_EQ(ScriptHeaderValue(script, "now"), "");
+    EXPECT_EQ(ScriptHeaderValue("tap A\n# assets: x\n", "assets"), "");
+}
+
 }  // namespace
 }  // namespace tavrin
