@@ -18,6 +18,8 @@
 #include "engine/ui/audio/AudioBackend.h"
 #include "game/core/SaveManager.h"
 #include "game/feedback/Haptics.h"
+#include "game/services/AnalyticsService.h"
+#include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/haptics/DesktopHapticsBridge.h"
 
 namespace tavrin {
@@ -28,6 +30,8 @@ constexpr Color ClearColor = Color::FromHex(0x1B1038);
 GameApp::GameApp(CommandLineOptions options) : _options(std::move(options)), _services(new GameServices) {}
 
 GameApp::~GameApp() {
+    _analytics.reset();  // joins a dependency check in flight while the scene's executor still exists
+    AnalyticsService::SetSdk(nullptr);
     _scene.reset();  // components release their statics first
     _tweens.reset();
     Resources::SetOverlay({});
@@ -43,6 +47,8 @@ void GameApp::Configure() {
     InstallSdlImageDecoder();
     _hapticsBridge = std::make_unique<DesktopHapticsBridge>();
     Haptics::SetBridge(_hapticsBridge.get());
+    _analytics = std::make_unique<DesktopAnalyticsSdk>(SaveManager::DataFolder());
+    AnalyticsService::SetSdk(_analytics.get());
     // Scripts and headless runs step a manual clock so that every timing rule lands on a known frame.
     if (_options.headless || !_options.script.empty()) {
         auto manual = std::make_unique<ManualClock>();

@@ -17,6 +17,7 @@ struct GameServices;
 class SdlFrontEnd;
 class SdlAudioBackend;
 class HapticsBridge;
+class AnalyticsSdk;
 class UiCanvas;
 class SceneBuilder;
 
@@ -64,6 +65,7 @@ private:
     std::unique_ptr<SdlFrontEnd> _frontEnd;
     std::unique_ptr<SdlAudioBackend> _audio;
     std::unique_ptr<HapticsBridge> _hapticsBridge;
+    std::unique_ptr<AnalyticsSdk> _analytics;
     InputQueue _input;
     UiCanvas* _canvas = nullptr;
     bool _quitSent = false;

@@ -9,6 +9,8 @@ class LocalizationService;
 class SoundService;
 class SystemLanguage;
 class LevelManager;
+class PlayerStatsService;
+class RankService;
 class FeatureUnlockService;
 class Tutorial;
 class TavrinManager;
@@ -22,6 +24,8 @@ struct GameServices {
     SoundService* sound = nullptr;
     SystemLanguage* systemLanguage = nullptr;
     LevelManager* levels = nullptr;
+    RankService* ranks = nullptr;
+    PlayerStatsService* playerStats = nullptr;
     FeatureUnlockService* featureUnlocks = nullptr;
     Tutorial* tutorial = nullptr;
     TavrinManager* play = nullptr;

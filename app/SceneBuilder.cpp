@@ -29,6 +29,8 @@
 #include "game/play/LevelWidgetUI.h"
 #include "game/play/PhysicalKeyboard.h"
 #include "game/play/TavrinManager.h"
+#include "game/progression/PlayerStatsService.h"
+#include "game/progression/RankService.h"
 #include "game/ui/Popup.h"
 #include "game/ui/ScreenFader.h"
 
@@ -49,6 +51,8 @@ void SceneBuilder::BuildServices() {
     _services.levels = &services.CreateChild("LevelManager").AddComponent<LevelManager>();
     _services.featureUnlocks = &services.CreateChild("FeatureUnlockService").AddComponent<FeatureUnlockService>();
     _services.tutorial = &services.CreateChild("Tutorial").AddComponent<Tutorial>();
+    _services.ranks = &services.CreateChild("RankService").AddComponent<RankService>();
+    _services.playerStats = &services.CreateChild("PlayerStatsService").AddComponent<PlayerStatsService>();
     BuildSound(services);
     auto& boot = services.CreateChild("GameBootstrap").AddComponent<GameBootstrap>();
     boot.SetSettingsService(_services.settings);
@@ -57,10 +61,14 @@ void SceneBuilder::BuildServices() {
     boot.SetSoundService(_services.sound);
     boot.SetLevelManager(_services.levels);
     boot.SetFeatureUnlockService(_services.featureUnlocks);
+    boot.SetRankService(_services.ranks);
+    boot.SetPlayerStatsService(_services.playerStats);
     _services.bootstrap = &boot;
     _services.featureUnlocks->levelManager = _services.levels;
     _services.levels->SetLocalizationService(_services.localization);
     _services.tutorial->SetLevelManager(_services.levels);
+    _services.ranks->SetWalletService(_services.wallet);
+    _services.ranks->SetPlayerStatsService(_services.playerStats);
 }
 
 void SceneBuilder::BuildSound(GameObject& services) {

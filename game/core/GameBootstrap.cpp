@@ -13,6 +13,9 @@
 #include "game/localization/LocalizationService.h"
 #include "game/play/FeatureUnlockService.h"
 #include "game/play/LevelManager.h"
+#include "game/progression/PlayerStatsService.h"
+#include "game/progression/RankService.h"
+#include "game/services/AnalyticsService.h"
 
 namespace tavrin {
 
@@ -58,9 +61,17 @@ void GameBootstrap::EnsureSaveManager() { SaveManager::EnsureInstanceExists(GetS
 
 void GameBootstrap::TakeSaveManager() { _saveManager = SaveManager::I; }
 
-void GameBootstrap::StartAnalytics() {}  // AnalyticsService.Initialize(false): collection off until consent
+// Collection stays off until the consent step switches it; the dependency check answers at a later frame.
+void GameBootstrap::StartAnalytics() {
+    AnalyticsService::SetMainThread(&GetScene().Executor());
+    AnalyticsService::Initialize(false);
+}
 
-void GameBootstrap::InitRanks() {}  // RankService.Init(data, localization), subscribing before the first language
+// Subscribes to the language change before localisation loads the first language, which names the tiers.
+void GameBootstrap::InitRanks() {
+    if (_rankService) _rankService->Init(Data(), _localizationService);
+    else Log::Error("Start-up: no rank service is set.");
+}
 
 // Sets languageCode when empty, so the levels always load a concrete language.
 void GameBootstrap::InitLocalization() {
@@ -79,7 +90,10 @@ void GameBootstrap::InitDailyRewards() {}  // DailyRewardsService.Init(data, wal
 
 void GameBootstrap::InitRewardBox() {}  // RewardBoxService.Init(data, wallet)
 
-void GameBootstrap::InitPlayerStats() {}  // PlayerStatsService.Init(data)
+void GameBootstrap::InitPlayerStats() {
+    if (_playerStatsService) _playerStatsService->Init(Data());
+    else Log::Error("Start-up: no player statistics service is set.");
+}
 
 // Loads the level list of languageCode, which localisation has just set.
 void GameBootstrap::InitLevels() {

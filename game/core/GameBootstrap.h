@@ -9,6 +9,8 @@ namespace tavrin {
 class FeatureUnlockService;
 class LevelManager;
 class LocalizationService;
+class PlayerStatsService;
+class RankService;
 class SaveManager;
 class SettingsService;
 class SoundService;
@@ -30,6 +32,8 @@ public:
     void SetSoundService(SoundService* service) { _soundService = service; }
     void SetLevelManager(LevelManager* manager) { _levelManager = manager; }
     void SetFeatureUnlockService(FeatureUnlockService* service) { _featureUnlockService = service; }
+    void SetRankService(RankService* service) { _rankService = service; }
+    void SetPlayerStatsService(PlayerStatsService* service) { _playerStatsService = service; }
 
     // Names of the start-up steps in the order they ran.
     const std::vector<std::string_view>& StepTrace() const { return _trace; }
@@ -71,6 +75,8 @@ private:
     SoundService* _soundService = nullptr;
     LevelManager* _levelManager = nullptr;
     FeatureUnlockService* _featureUnlockService = nullptr;
+    RankService* _rankService = nullptr;
+    PlayerStatsService* _playerStatsService = nullptr;
     SaveManager* _saveManager = nullptr;
     std::vector<std::string_view> _trace;
 };

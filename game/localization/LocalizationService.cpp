@@ -8,6 +8,7 @@
 #include "game/core/SaveManager.h"
 #include "game/localization/CompositeFormat.h"
 #include "game/localization/MiniCsv.h"
+#include "game/services/AnalyticsService.h"
 
 namespace tavrin {
 
@@ -37,6 +38,7 @@ void LocalizationService::SetLanguage(std::string_view langCode) {
     selectedLanguageIndex = GetLanguageIndex();
     ReplaceTable(*csv);
     MarkSaveDirty();
+    AnalyticsService::SetUserLanguage(code);
     OnLanguageChanged.Invoke();
 }
 
