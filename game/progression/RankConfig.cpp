@@ -50,13 +50,17 @@ std::string CheckOrder(const std::vector<RankTierConfig>& tiers, size_t i) {
 }
 }  // namespace
 
+// The shipped ladder: at 5 to 14 trophies a win, the top takes about four hundred levels.
 std::vector<RankTierConfig> RankConfig::Defaults() {
+    using enum RewardType;
     const int32_t required[] = {0, 40, 100, 200, 350, 550, 800, 1100, 1500, 2000, 2800, 4000};
+    const Reward rewards[] = {{Coins, 100}, {HintLetters, 2}, {Coins, 200},  {HintWords, 1},
+                              {Coins, 300}, {HintLetters, 4}, {Coins, 500},  {HintWords, 2},
+                              {Coins, 750}, {HintLetters, 8}, {Coins, 1000}, {HintWords, 5}};
     std::vector<RankTierConfig> tiers;
     for (size_t i = 0; i < std::size(required); ++i) {
-        const Reward reward = i % 2 == 0 ? Reward{RewardType::Coins, static_cast<int32_t>(100 * (i + 1))}
-                                         : Reward{RewardType::HintLetters, static_cast<int32_t>(i / 2 + 1)};
-        tiers.push_back({required[i], "Ranks/Rank" + std::string(i < 9 ? "0" : "") + std::to_string(i + 1), reward});
+        const std::string number = (i < 9 ? "0" : "") + std::to_string(i + 1);
+        tiers.push_back({required[i], "Ranks/Rank" + number, rewards[i]});
     }
     return tiers;
 }
