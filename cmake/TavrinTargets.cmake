@@ -40,9 +40,13 @@ function(tavrin_library name)
   tavrin_warnings(${name})
 endfunction()
 
-# One test executable per folder under tests/, registered test by test with CTest.
+# One test executable per folder under tests/, registered test by test with CTest. THREADED marks the
+# folders whose tests start threads: the ThreadSanitizer build builds and runs exactly those.
 function(tavrin_test_dir dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADED" "" "DEPS" ${ARGN})
+  if(TAVRIN_TSAN AND NOT ARG_THREADED)
+    return()
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
     return()

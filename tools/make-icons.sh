@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Rasterises the hand-drawn icons in assets-src/icons into assets/Icons/<Name>.png.
+# Rasterises the hand-drawn icons in assets-src/icons into assets/Icons/<Name>.png, the rank badges of
+# assets-src/ranks into assets/Ranks and the avatars of assets-src/avatars into assets/Avatars.
 # Each SVG's width/height attributes give its output size (128, 256 for the logo, 64 for UI shapes).
 # Usage: tools/make-icons.sh [--sheet OUT.png]   (the sheet shows every icon at 64 px and full size)
 set -euo pipefail
@@ -15,7 +16,7 @@ size_of() {
 }
 
 render() {
-  local svg=$1 name size
+  local svg=$1 out=${2:-$out} name size
   name=$(basename "$svg" .svg)
   size=$(size_of "$svg")
   [ -n "$size" ] || { echo "make-icons: no width in $svg" >&2; return 1; }
@@ -44,4 +45,8 @@ sheet() {
 
 for svg in "$src"/*.svg; do render "$svg"; done
 echo "make-icons: wrote $(find "$src" -name '*.svg' | wc -l) icons to $out"
+for kind in ranks:Ranks avatars:Avatars; do
+  mkdir -p "$root/assets/${kind#*:}"
+  for svg in "$root/assets-src/${kind%%:*}"/*.svg; do render "$svg" "$root/assets/${kind#*:}"; done
+done
 if [ "${1:-}" = "--sheet" ]; then sheet "${2:-/tmp/tavrin-icons.png}"; fi
