@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/core/GameBootstrap.h"
 #include "game/core/SaveData.h"
 #include "tests/game/localization/LocalizationTestSupport.h"
 #include "tests/game/progression/ProgressionTestWorld.h"
@@ -119,6 +120,32 @@ TEST(RankTierNamesTest, EmptyPiecesAreKept) {
     localization.Init(p.Data());
     EXPECT_EQ(p.ranks->Tiers()[1].name, "");
     EXPECT_EQ(p.ranks->Tiers()[2].name, "C");
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// The start-up hands ranks the localisation before the first language loads, so the tiers are named at once.
+TEST(RankStartUpTest, TheFirstLanguageNamesTheTiers) {
+    test::FixtureTables tables;
+    tables.Write("en", "rank_tiers,One.Two\n");
+    test::TempDir dir;
+    SaveManager::SetDataFolder(dir.Path());
+    test::WriteFile(dir.Path() / "save.json", R"({"languageCode":"en"})");
+    test::ManualScene world;
+    GameObject& services = world.scene.CreateObject("Services");
+    auto& localization = services.CreateChild("Localization").AddComponent<LocalizationService>();
+    auto& ranks = services.CreateChild("Ranks").AddComponent<RankService>();
+    ranks.SetTiers(test::ProgressionWorld::Tiers(2));
+    auto& boot = services.CreateChild("Bootstrap").AddComponent<GameBootstrap>();
+    boot.SetLocalizationService(&localization);
+    boot.SetRankService(&ranks);
+    LogCapture log;
+    world.scene.Start();
+    EXPECT_EQ(ranks.Tiers()[1].name, "Two");
 }
 
 }  // namespace
