@@ -30,7 +30,7 @@ protected:
     int Run(std::vector<std::string> args) {
         out.str({});
         err.str({});
-        return RunContentCheck(args, {Tool(), Dict()}, out, err);
+        return RunContentCheck(args, {Tool(), Dict(), Dir() / "wordnet"}, out, err);
     }
 
     fs::path Dir() const { return _temp.Path(); }
