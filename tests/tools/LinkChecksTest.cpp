@@ -55,7 +55,7 @@ TEST(LinkChecks, EachKindOfFindingStandsAtItsLine) {
 
 TEST(LinkChecks, LastWordRivalsNoLevelAnswersAreWarningsOnly) {
     LinkLexicon lexicon = SmallLexicon();
-    LinkSources sources{&lexicon};
+    LinkSources sources{&lexicon, nullptr, nullptr, "vetted.txt", 1.0};
     LinkReport report = CheckLinks("f", "SUN,FLOWER,POT,HOLE\nBOOK,SHOP,FLOOR,BOARD\n", sources);
     EXPECT_TRUE(report.findings.empty());
     std::vector<Finding> expected = {{"f", 1, "POT H?: HOLE and HEAD both fit"}, {"f", 2, "FLOOR B?: BOARD and BRUSH both fit"}};

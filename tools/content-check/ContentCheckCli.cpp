@@ -55,7 +55,8 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args, Arg
     }
     if (parsed.help) return std::nullopt;
     if (!FindLanguage(parsed.lang)) return "--lang must be en or ro";
-    if (!parsed.partners.empty()) return parsed.files.empty() ? std::nullopt : std::optional<std::string>("--partners takes no files");
+    if (!parsed.partners.empty() && !parsed.files.empty()) return "--partners takes no files";
+    if (!parsed.partners.empty()) return std::nullopt;
     if (parsed.stats && parsed.files.size() != 1) return "--stats expects one LEVELS_FILE";
     if (parsed.files.empty() || parsed.files.size() > 2) return "expected LEVELS_FILE and an optional STRINGS_FILE";
     return std::nullopt;
