@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
   libfreetype-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  libhunspell-dev hunspell-en-us hunspell-ro
+  libhunspell-dev hunspell-en-us hunspell-ro wordnet-base
   fonts-quicksand fonts-lato
 )
 

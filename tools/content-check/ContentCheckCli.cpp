@@ -1,23 +1,31 @@
 #include "tools/content-check/ContentCheckCli.h"
 
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <vector>
 
 #include "engine/core/Resources.h"
+#include "tools/content-check/LanguageLexicon.h"
 #include "tools/content-check/LevelChecks.h"
+#include "tools/content-check/LevelStats.h"
+#include "tools/content-check/LinkPartners.h"
 #include "tools/content-check/StringTableChecks.h"
 
 namespace tavrin::content {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* Usage = "usage: tavrin-content-check --lang en|ro LEVELS_FILE [STRINGS_FILE]";
+constexpr const char* Usage =
+    "usage: tavrin-content-check --lang en|ro [--links] [--warnings] [--lexicon DIR] LEVELS_FILE [STRINGS_FILE]\n"
+    "       tavrin-content-check --lang en|ro --stats LEVELS_FILE\n"
+    "       tavrin-content-check --lang en|ro --partners WORD";
 
 struct Arguments {
     std::string lang;
     std::vector<std::string> files;
-    bool help = false;
+    std::string partners, lexiconFolder;
+    bool help = false, links = false, warnings = false, stats = false;
 };
 
 struct Language {
@@ -37,11 +45,19 @@ std::optional<std::string> ParseArguments(std::span<const std::string> args, Arg
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") parsed.help = true;
         else if (a == "--lang" && i + 1 < args.size()) parsed.lang = args[++i];
+        else if (a == "--partners" && i + 1 < args.size()) parsed.partners = args[++i];
+        else if (a == "--lexicon" && i + 1 < args.size()) parsed.lexiconFolder = args[++i];
+        else if (a == "--links") parsed.links = true;
+        else if (a == "--warnings") parsed.warnings = parsed.links = true;
+        else if (a == "--stats") parsed.stats = true;
         else if (!a.empty() && a[0] == '-') return "unknown option " + a;
         else parsed.files.push_back(a);
     }
     if (parsed.help) return std::nullopt;
     if (!FindLanguage(parsed.lang)) return "--lang must be en or ro";
+    if (!parsed.partners.empty() && !parsed.files.empty()) return "--partners takes no files";
+    if (!parsed.partners.empty()) return std::nullopt;
+    if (parsed.stats && parsed.files.size() != 1) return "--stats expects one LEVELS_FILE";
     if (parsed.files.empty() || parsed.files.size() > 2) return "expected LEVELS_FILE and an optional STRINGS_FILE";
     return std::nullopt;
 }
@@ -71,8 +87,28 @@ public:
         if (!text) return false;
         AllowList allowed = LoadAllowList();
         Append(CheckLevelText(file, *text, {dictionary.get(), &allowed}));
+        _levelsText = std::move(*text);
         return true;
     }
+
+    // Loads the lexicon once; false when a source it needs is missing.
+    bool LoadLexicon() {
+        if (_lexicon) return true;
+        fs::path lists = _args.lexiconFolder.empty() ? _setup.toolFolder / "lexicon" : fs::path(_args.lexiconFolder);
+        _lexicon = LoadLanguageLexicon(_args.lang, {lists, _setup.wordnetFolder, _setup.dictionaryFolder}, _err);
+        if (_lexicon) Append(_lexicon->listFindings);
+        return _lexicon != nullptr;
+    }
+
+    void CheckLinks(const std::string& file) {
+        LinkReport report = content::CheckLinks(file, _levelsText, _lexicon->Sources());
+        Append(std::move(report.findings));
+        _warnings = std::move(report.warnings);
+    }
+
+    const std::string& LevelsText() const { return _levelsText; }
+    const LanguageLexicon& Lexicon() const { return *_lexicon; }
+    const std::vector<Finding>& Warnings() const { return _warnings; }
 
     bool CheckStrings(const std::string& file) {
         auto text = Need(file);
@@ -112,8 +148,41 @@ private:
     const CheckerSetup& _setup;
     Language _lang;
     std::ostream& _err;
-    std::vector<Finding> _findings;
+    std::vector<Finding> _findings, _warnings;
+    std::string _levelsText;
+    std::unique_ptr<LanguageLexicon> _lexicon;
 };
+
+void PrintFindings(std::vector<Finding>& findings, std::ostream& out) {
+    SortFindings(findings);
+    for (const Finding& f : findings) out << ToText(f) << "\n";
+}
+
+int ShowPartners(Run& run, const std::string& word, std::ostream& out, std::ostream& err) {
+    if (!run.LoadLexicon()) return 2;
+    PrintFindings(run.Findings(), out);
+    PrintPartners(run.Lexicon().links, word, out);
+    if (run.Findings().empty()) return 0;
+    err << run.Findings().size() << " finding(s) in the lexicon files\n";
+    return 1;
+}
+
+int ShowStats(Run& run, const Arguments& args, std::ostream& out) {
+    run.CheckLinks(args.files[0]);
+    std::vector<Chain> chains = ReadChains(run.LevelsText());
+    const auto* counts = run.Lexicon().senseCounts.empty() ? nullptr : &run.Lexicon().senseCounts;
+    PrintLevelStats({&chains, run.Warnings().size(), counts}, out);
+    out << "findings: " << run.Findings().size() << "\n";
+    return 0;
+}
+
+void ReportWarnings(Run& run, const Arguments& args, std::ostream& out, std::ostream& err) {
+    if (run.Warnings().empty()) return;
+    if (args.warnings)
+        for (const Finding& w : run.Warnings()) out << w.file << ":" << w.line << ": warning: " << w.message << "\n";
+    err << run.Warnings().size() << " last-word rival warning(s)" << (args.warnings ? "" : " (--warnings lists them)")
+        << "\n";
+}
 
 }  // namespace
 
@@ -129,10 +198,14 @@ int RunContentCheck(std::span<const std::string> args, const CheckerSetup& setup
         return 0;
     }
     Run run(parsed, setup, err);
+    if (!parsed.partners.empty()) return ShowPartners(run, parsed.partners, out, err);
     if (!run.CheckLevels(parsed.files[0])) return 2;
+    if ((parsed.links || parsed.stats) && !run.LoadLexicon()) return 2;
+    if (parsed.stats) return ShowStats(run, parsed, out);
+    if (parsed.links) run.CheckLinks(parsed.files[0]);
     if (parsed.files.size() > 1 && !run.CheckStrings(parsed.files[1])) return 2;
-    SortFindings(run.Findings());
-    for (const Finding& f : run.Findings()) out << ToText(f) << "\n";
+    PrintFindings(run.Findings(), out);
+    ReportWarnings(run, parsed, out, err);
     if (run.Findings().empty()) return 0;
     err << run.Findings().size() << " finding(s)\n";
     return 1;

@@ -61,13 +61,13 @@ bool HunspellDictionary::Knows(std::string_view upperWord) {
     return !cedilla.empty() && _speller->spell(Utf16ToUtf8(cedilla));
 }
 
-std::vector<Finding> AllowList::Load(const std::string& file, std::string_view text) {
+std::vector<Finding> AllowList::Load(const std::string& file, std::string_view text, std::string_view entry) {
     std::vector<Finding> findings;
     for (const NumberedLine& line : NonEmptyLines(text)) {
         std::string_view word = MiniCsv::Trim(line.text);
         if (word.empty() || word.front() == '#') continue;
         if (HasLowerCase(Utf8ToUtf16(word))) {
-            findings.push_back({file, line.number, "allowed word \"" + std::string(word) + "\" must be upper case"});
+            findings.push_back({file, line.number, std::string(entry) + " \"" + std::string(word) + "\" must be upper case"});
             continue;
         }
         _words.insert(std::string(word));

@@ -40,7 +40,7 @@ private:
 class AllowList {
 public:
     // Entries that could never match a level word are reported against the list's own file.
-    std::vector<Finding> Load(const std::string& file, std::string_view text);
+    std::vector<Finding> Load(const std::string& file, std::string_view text, std::string_view entry = "allowed word");
     bool Contains(std::string_view word) const { return _words.contains(std::string(word)); }
     size_t Size() const { return _words.size(); }
 
