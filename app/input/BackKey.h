@@ -20,7 +20,7 @@ public:
     struct Layer {
         GameObject* object = nullptr;  // open while active
         Button* button = nullptr;
-        std::function<void()> back;
+        std::function<void()> back = {};
         bool blocks = false;  // open, but takes no back key
     };
 
