@@ -68,9 +68,11 @@ void SceneBuilder::BuildEntries(UiCanvas& canvas) {
         ScreenContext context = Context(entry, canvas);
         Placed placed{&entry, entry.build(context)};
         if (placed.built.root) placed.built.root->SetName(std::string(entry.name));
-        if (entry.kind == ScreenKind::Switched) AddSwitcher(placed.built);
         _placed.push_back(std::move(placed));
     }
+    // The fader is drawn last, so switchers get it once everything is built.
+    for (Placed& placed : _placed)
+        if (placed.entry->kind == ScreenKind::Switched) AddSwitcher(placed.built);
     for (const ScreenEntry& entry : _table) {
         ScreenContext context = Context(entry, canvas);
         if (entry.wire) entry.wire(context);
