@@ -2,44 +2,29 @@
 
 #include "app/GameServices.h"
 #include "app/input/BackKey.h"
-#include "app/screens/LevelListItem.h"
-#include "app/ui/UiKit.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Text.h"
-#include "engine/ui/RecyclingListView.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiCanvas.h"
 #include "engine/ui/audio/AudioSource.h"
 #include "game/core/GameBootstrap.h"
-#include "game/core/SaveManager.h"
 #include "game/core/SettingsService.h"
-#include "game/economy/CoinWidgetUI.h"
-#include "game/economy/HintsWidgetUI.h"
 #include "game/economy/WalletService.h"
 #include "game/feedback/SoundService.h"
 #include "game/feedback/Tutorial.h"
-#include "game/localization/LanguageSelectorUI.h"
 #include "game/localization/LocalizationService.h"
-#include "game/play/Caret.h"
-#include "game/play/EnterButton.h"
 #include "game/play/FeatureUnlockService.h"
 #include "game/play/LevelManager.h"
-#include "game/play/LevelWidgetUI.h"
-#include "game/play/PhysicalKeyboard.h"
-#include "game/play/TavrinManager.h"
 #include "game/progression/PlayerStatsService.h"
 #include "game/progression/RankService.h"
-#include "game/ui/Popup.h"
-#include "game/ui/ScreenFader.h"
+#include "game/ui/ScreenSwitcher.h"
 
 namespace tavrin {
 
 UiCanvas& SceneBuilder::Build() {
     BuildServices();
-    UiCanvas& canvas = BuildCanvas();
-    WireScreens(canvas);
+    GameObject& root = _scene.CreateObject("Canvas");
+    UiCanvas& canvas = root.AddComponent<UiCanvas>();
+    BuildEntries(canvas);
+    WireBackKey(canvas);
     return canvas;
 }
 
@@ -66,7 +51,6 @@ void SceneBuilder::BuildServices() {
     _services.bootstrap = &boot;
     _services.featureUnlocks->levelManager = _services.levels;
     _services.levels->SetLocalizationService(_services.localization);
-    _services.tutorial->SetLevelManager(_services.levels);
     _services.ranks->SetWalletService(_services.wallet);
     _services.ranks->SetPlayerStatsService(_services.playerStats);
 }
@@ -85,151 +69,65 @@ void SceneBuilder::BuildSound(GameObject& services) {
     _services.sound = &sound;
 }
 
-UiCanvas& SceneBuilder::BuildCanvas() {
-    GameObject& root = _scene.CreateObject("Canvas");
-    UiCanvas& canvas = root.AddComponent<UiCanvas>();
-    BuildBackground(root);
-    _screens.home = BuildHomeScreen(root);
-    _screens.levelSelect = BuildLevelSelectScreen(root);
-    _screens.play = BuildPlayScreenLayout(root);
-    _screens.coins = &BuildCoinHud(root);
-    _screens.win = BuildWinPopup(root);
-    _screens.hintLetters =
-        BuildOfferPopup(root, "HintLettersPopup", "hint_letters_title", "hint_letters_body", "HintLetter");
-    _screens.hintWords = BuildOfferPopup(root, "HintWordsPopup", "hint_words_title", "hint_words_body", "HintWord");
-    _screens.tutorial = BuildTutorialPopup(root);
-    _screens.language = BuildLanguagePanel(root);
-    _screens.fader = &BuildScreenFader(root);
-    return canvas;
+// Every entry is built before any is wired, so wiring may reach any other entry's parts.
+void SceneBuilder::BuildEntries(UiCanvas& canvas) {
+    _placed.reserve(_table.size());
+    for (const ScreenEntry& entry : _table) {
+        ScreenContext context = Context(entry, canvas);
+        Placed placed{&entry, entry.build(context)};
+        if (placed.built.root) placed.built.root->SetName(std::string(entry.name));
+        _placed.push_back(std::move(placed));
+    }
+    // The fader is drawn last, so switchers get it once everything is built.
+    for (Placed& placed : _placed)
+        if (placed.entry->kind == ScreenKind::Switched) AddSwitcher(placed.built);
+    for (const ScreenEntry& entry : _table) {
+        ScreenContext context = Context(entry, canvas);
+        if (entry.wire) entry.wire(context);
+    }
 }
 
-void SceneBuilder::WireScreens(UiCanvas& canvas) {
-    _screens.coins->SetWalletService(_services.wallet);
-    LevelManager& levels = *_services.levels;
-    levels.panelHome = _screens.home.root;
-    levels.panelLevelSelect = _screens.levelSelect.root;
-    levels.panelGame = _screens.play.root;
-    levels.screenFader = _screens.fader;
-    _services.tutorial->SetTutorialPopup(_screens.tutorial.popup);
-    WireHome();
-    WireLevelSelect();
-    WirePlay(canvas);
-    WireLanguagePanel();
-    WireBackKey(canvas);
+ScreenContext SceneBuilder::Context(const ScreenEntry& entry, UiCanvas& canvas) {
+    const BuiltScreen* parent = entry.parent.empty() ? nullptr : Find(entry.parent);
+    GameObject& parentObject = parent && parent->root ? *parent->root : canvas.Owner();
+    return ScreenContext{parentObject,
+                         std::string(entry.name),
+                         _services,
+                         _screens,
+                         canvas,
+                         [this](std::string_view name) { return Find(name); },
+                         [this] { return AnyPopupOpen(); }};
 }
 
-void SceneBuilder::WireHome() {
-    HomeScreenParts& home = _screens.home;
-    home.hints->SetWalletService(_services.wallet);
-    auto& widget = home.levelNumberText->Owner().AddComponent<LevelWidgetUI>();
-    widget.SetLevelManager(_services.levels);
-    widget.SetLevelNumberText(home.levelNumberText);
-    GameObject* panel = _screens.language.root;
-    home.language->onClick.Subscribe([panel] { panel->SetActive(true); });
-    home.play->onClick.Subscribe([this] {
-        // The first play starts the current level with the tutorial on top.
-        if (SaveManager::I && !SaveManager::I->Data.isTutorialCompleted) _services.tutorial->DisplayTutorialIfNeeded();
-        else _services.levels->OnClickStartLastLevel();
-    });
-    home.levels->onClick.Subscribe([this] { ShowLevelSelect(); });
+// A switched screen opens and closes behind the fader; back hides it unless its file says otherwise.
+void SceneBuilder::AddSwitcher(BuiltScreen& built) {
+    if (!built.root) return;
+    built.switcher = &built.root->AddComponent<ScreenSwitcher>();
+    built.switcher->SetScreenFader(_screens.fader);
+    if (!built.backButton && !built.back) built.back = [switcher = built.switcher] { switcher->HideScreen(); };
 }
 
-void SceneBuilder::ShowLevelSelect() {
-    _screens.fader->SetDuration(LevelManager::ScreenFadeSeconds);
-    _screens.fader->Show([this] {
-        _screens.home.root->SetActive(false);
-        _screens.levelSelect.root->SetActive(true);
-        if (auto* list = _screens.levelSelect.list->GetComponent<RecyclingListView>()) {
-            list->ScrollToRow(std::max(0, _services.levels->CurrentLevel() - 2));
-        }
-    });
+const BuiltScreen* SceneBuilder::Find(std::string_view name) const {
+    for (const Placed& placed : _placed)
+        if (placed.entry->name == name) return &placed.built;
+    return nullptr;
 }
 
-void SceneBuilder::WireLevelSelect() {
-    LevelSelectParts& screen = _screens.levelSelect;
-    GameObject& content = MakeObject(*screen.list, "Content");
-    auto& scroll = screen.list->AddComponent<ScrollRect>();
-    scroll.content = &content;
-    auto& list = screen.list->AddComponent<RecyclingListView>();
-    list.SetRowHeightUnits(175);
-    list.SetPaddingUnits(20, 40);
-    LevelManager* levels = _services.levels;
-    list.itemFactory = [levels](GameObject& parent) -> GameObject& { return BuildLevelListItem(parent, *levels); };
-    // Bound views carry their level number, so scripts can tap "LevelItem_3".
-    list.onBind = [](GameObject& view, int row) { view.SetName("LevelItem_" + std::to_string(row + 1)); };
-    levels->SetRecyclingListView(&list);
-    levels->SetLockedTooltip(screen.tooltip, screen.tooltipGroup, screen.tooltipText);
-    screen.back->onClick.Subscribe([levels] { levels->OnClickBackToHome(); });
-}
-
-void SceneBuilder::WirePlay(UiCanvas& canvas) {
-    PlayScreenParts& p = _screens.play;
-    auto& play = p.root->AddComponent<TavrinManager>();
-    play.levelManagerService = _services.levels;
-    play.rows = p.rows;
-    play.txtWordsLeft = p.wordsLeftText;
-    play.txtLevel = p.levelTitleText;
-    play.scrollRect = p.scrollRect;
-    play.contentRect = p.content;
-    play.wrongTr = p.wrongBadge;
-    play.correctTr = p.correctBadge;
-    play.correctParticles = p.particles;
-    play.keyboardRect = p.keyboard;
-    play.wordsLeftRect = p.wordsLeft;
-    play.SetWalletService(_services.wallet);
-    play.SetWinPopup(_screens.win.popup, _screens.win.levelText, _screens.win.coinsText, _screens.win.trophiesText);
-    play.SetHintPopups(_screens.hintWords.popup, _screens.hintLetters.popup);
-    auto& caret = p.caret->AddComponent<Caret>();
-    caret.caretRenderer = p.caret->GetComponent<Graphic>();
-    play.caret = &caret;
-    p.enter->SetManager(&play);
-    _services.play = &play;
-    _services.levels->SetTavrinManager(&play);
-
-    p.hintLetterButton->onClick.Subscribe([&play] { play.ClickRevealLetter(); });
-    p.hintWordButton->onClick.Subscribe([&play] { play.ClickRevealWord(); });
-    p.backButton->onClick.Subscribe([levels = _services.levels] { levels->OnClickBackToHome(); });
-    Popup* win = _screens.win.popup;
-    _screens.win.next->onClick.Subscribe([&play, win] {
-        win->Close();
-        play.ClickNext();
-    });
-    auto& hints = p.root->AddComponent<HintsWidgetUI>();
-    hints.hintLettersText = p.hintLettersText;
-    hints.hintWordsText = p.hintWordsText;
-    hints.SetWalletService(_services.wallet);
-    auto& keys = p.root->AddComponent<PhysicalKeyboard>();
-    keys.SetCanvas(&canvas);
-    keys.acceptsInput = [this] { return !PopupOpen(); };
-}
-
-bool SceneBuilder::PopupOpen() const {
-    for (const GameObject* popup : {_screens.win.root, _screens.hintLetters.root, _screens.hintWords.root,
-                                    _screens.tutorial.root})
-        if (popup->ActiveInHierarchy()) return true;
-    return _screens.language.root->ActiveInHierarchy();
-}
-
-void SceneBuilder::WireLanguagePanel() {
-    _services.localization->SetLanguagePanel(_screens.language.root);
-    if (_services.systemLanguage) _services.localization->SetSystemLanguage(_services.systemLanguage);
-    _screens.language.selector->SetLocalizationService(_services.localization);
-    GameObject* panel = _screens.language.root;
-    _screens.language.selector->OnApplied.Subscribe([panel] { panel->SetActive(false); });
+bool SceneBuilder::AnyPopupOpen() const {
+    for (const Placed& placed : _placed)
+        if (placed.entry->kind == ScreenKind::Popup && placed.built.root && placed.built.root->ActiveInHierarchy())
+            return true;
+    return false;
 }
 
 void SceneBuilder::WireBackKey(UiCanvas& canvas) {
     auto& back = _scene.CreateObject("BackKey").AddComponent<BackKey>();
     back.SetCanvas(&canvas);
-    LevelManager* levels = _services.levels;
-    back.AddLayer({_screens.levelSelect.root, [levels] { levels->OnClickBackToHome(); }});
-    back.AddLayer({_screens.play.root, [levels] { levels->OnClickBackToHome(); }});
-    Button* next = _screens.win.next;
-    back.AddLayer({_screens.win.root, [next] { next->onClick.Invoke(); }});
-    for (const OfferPopupParts* popup : {&_screens.hintLetters, &_screens.hintWords, &_screens.tutorial})
-        back.AddLayer({popup->root, [p = popup->popup] { p->Close(); }});
-    GameObject* panel = _screens.language.root;
-    back.AddLayer({panel, [panel] { panel->SetActive(false); }});
+    for (const Placed& placed : _placed) {
+        if (placed.entry->kind == ScreenKind::Decor) continue;
+        const BuiltScreen& built = placed.built;
+        back.AddLayer({built.root, built.backButton, built.back, placed.entry->kind == ScreenKind::Cover});
+    }
 }
 
 }  // namespace tavrin

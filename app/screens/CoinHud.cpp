@@ -1,3 +1,4 @@
+#include "app/GameServices.h"
 #include "app/screens/Screens.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Text.h"
@@ -6,13 +7,16 @@
 namespace tavrin {
 
 // The coin balance stays in the top-right corner over every screen.
-CoinWidgetUI& BuildCoinHud(GameObject& canvas) {
-    Text& text = MakeBalancePill(canvas, "CoinHud", "Coin", "CoinsText", Look::Gold, 250);
+BuiltScreen BuildCoinHud(ScreenContext& c) {
+    Text& text = MakeBalancePill(c.parent, c.name, "Coin", "CoinsText", Look::Gold, 250);
     GameObject& pill = *text.Owner().Parent();
     PlaceCentered(pill, {1, 1}, {-170, -100}, {250, 76});
     auto& widget = pill.AddComponent<CoinWidgetUI>();
     widget.coinsText = &text;
-    return widget;
+    c.screens.coins = &widget;
+    return {&pill};
 }
+
+void WireCoinHud(ScreenContext& c) { c.screens.coins->SetWalletService(c.services.wallet); }
 
 }  // namespace tavrin

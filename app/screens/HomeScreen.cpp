@@ -1,15 +1,22 @@
+#include <algorithm>
 #include <string>
 
+#include "app/GameServices.h"
 #include "app/screens/Screens.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/RecyclingListView.h"
 #include "game/economy/HintsWidgetUI.h"
+#include "game/feedback/Tutorial.h"
+#include "game/play/LevelManager.h"
+#include "game/play/LevelWidgetUI.h"
 #include "game/ui/AniButton.h"
 #include "game/ui/AniMovePingPong.h"
 #include "game/ui/AniScaleSquish.h"
 #include "game/ui/AniScaleYoyo.h"
+#include "game/ui/ScreenFader.h"
 #include "game/ui/UIGlitterLoop.h"
 
 namespace tavrin {
@@ -117,18 +124,46 @@ void BuildBalances(GameObject& home, HomeScreenParts& parts) {
     parts.hints = &hints;
 }
 
+void ShowLevelSelect(GameScreens& screens, LevelManager& levels) {
+    screens.fader->SetDuration(LevelManager::ScreenFadeSeconds);
+    screens.fader->Show([&screens, &levels] {
+        screens.home.root->SetActive(false);
+        screens.levelSelect.root->SetActive(true);
+        if (auto* list = screens.levelSelect.list->GetComponent<RecyclingListView>())
+            list->ScrollToRow(std::max(0, levels.CurrentLevel() - 2));
+    });
+}
+
 }  // namespace
 
-HomeScreenParts BuildHomeScreen(GameObject& canvas) {
-    HomeScreenParts parts;
-    GameObject& home = MakeObject(canvas, "Home");
+BuiltScreen BuildHomeScreen(ScreenContext& c) {
+    HomeScreenParts& parts = c.screens.home;
+    GameObject& home = MakeObject(c.parent, c.name);
     PlaceStretched(home);
     parts.root = &home;
     BuildSparkles(home);
     BuildTitle(home, parts);
     BuildButtons(home, parts);
     BuildBalances(home, parts);
-    return parts;
+    return {&home};
+}
+
+void WireHomeScreen(ScreenContext& c) {
+    HomeScreenParts& home = c.screens.home;
+    LevelManager* levels = c.services.levels;
+    levels->panelHome = home.root;
+    home.hints->SetWalletService(c.services.wallet);
+    auto& widget = home.levelNumberText->Owner().AddComponent<LevelWidgetUI>();
+    widget.SetLevelManager(levels);
+    widget.SetLevelNumberText(home.levelNumberText);
+    GameObject* panel = c.screens.language.root;
+    home.language->onClick.Subscribe([panel] { panel->SetActive(true); });
+    // The first play starts the current level with the tutorial on top.
+    home.play->onClick.Subscribe([levels, tutorial = c.services.tutorial] {
+        if (!tutorial || !tutorial->DisplayTutorialIfNeeded([levels] { levels->OnClickStartLastLevel(); }))
+            levels->OnClickStartLastLevel();
+    });
+    home.levels->onClick.Subscribe([&c = c.screens, levels] { ShowLevelSelect(c, *levels); });
 }
 
 }  // namespace tavrin

@@ -1,3 +1,4 @@
+#include "app/GameServices.h"
 #include "app/screens/Screens.h"
 #include "app/ui/PopupKit.h"
 #include "app/ui/UiKit.h"
@@ -6,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/localization/LangButtonUI.h"
 #include "game/localization/LanguageSelectorUI.h"
+#include "game/localization/LocalizationService.h"
 #include "game/ui/AniButton.h"
 
 namespace tavrin {
@@ -35,9 +37,9 @@ LangButtonUI& BuildLanguageButton(GameObject& panel, const char* code, const cha
 
 }  // namespace
 
-LanguagePanelParts BuildLanguagePanel(GameObject& canvas) {
-    LanguagePanelParts parts;
-    GameObject& root = MakeObject(canvas, "LanguagePanel");
+BuiltScreen BuildLanguagePanel(ScreenContext& c) {
+    LanguagePanelParts& parts = c.screens.language;
+    GameObject& root = MakeObject(c.parent, c.name);
     PlaceStretched(root);
     parts.root = &root;
     MakeDim(root, "Dim");
@@ -59,7 +61,17 @@ LanguagePanelParts BuildLanguagePanel(GameObject& canvas) {
     parts.selector->SetApplyButton(parts.apply);
     for (LangButtonUI* b : parts.buttons) b->SetParentSelector(parts.selector);
     root.SetActive(false);
-    return parts;
+    // The first-run choice has no close button: back keeps the language shown.
+    return {.root = &root, .back = [&root] { root.SetActive(false); }};
+}
+
+void WireLanguagePanel(ScreenContext& c) {
+    LocalizationService* localization = c.services.localization;
+    localization->SetLanguagePanel(c.screens.language.root);
+    if (c.services.systemLanguage) localization->SetSystemLanguage(c.services.systemLanguage);
+    c.screens.language.selector->SetLocalizationService(localization);
+    GameObject* panel = c.screens.language.root;
+    c.screens.language.selector->OnApplied.Subscribe([panel] { panel->SetActive(false); });
 }
 
 }  // namespace tavrin

@@ -43,7 +43,8 @@ GameObject& BuildMarker(GameObject& item) {
 
 }  // namespace
 
-GameObject& BuildLevelListItem(GameObject& parent, LevelManager& levelManager) {
+GameObject& BuildLevelListItem(GameObject& parent, LevelManager& levelManager,
+                               const std::function<void(int)>& startLevel) {
     Image& bg = MakePanel(parent, "LevelItem", RecyclingListViewItem::unlockedColor, 44, true);
     GameObject& item = bg.Owner();
     item.rect.anchorMin = {0.5f, 1};
@@ -68,6 +69,7 @@ GameObject& BuildLevelListItem(GameObject& parent, LevelManager& levelManager) {
     view.lockRenderer = &lock;
     view.checkRenderer = &check;
     view.Init(&levelManager);
+    view.startLevel = startLevel;
     auto& marker = item.AddComponent<CurrentLevelMarker>();
     marker.view = &view;
     marker.levels = &levelManager;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 namespace tavrin {
 
@@ -6,6 +7,8 @@ class GameObject;
 class LevelManager;
 
 // Builds one item view of the level list (the list's factory); the list binds it to rows as it scrolls.
-GameObject& BuildLevelListItem(GameObject& parent, LevelManager& levelManager);
+// A tap calls startLevel with the row's level index.
+GameObject& BuildLevelListItem(GameObject& parent, LevelManager& levelManager,
+                               const std::function<void(int)>& startLevel);
 
 }  // namespace tavrin

@@ -1,3 +1,7 @@
+#include <string>
+
+#include "app/GameServices.h"
+#include "app/screens/LevelListItem.h"
 #include "app/screens/Screens.h"
 #include "app/ui/PopupKit.h"
 #include "app/ui/UiKit.h"
@@ -7,7 +11,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/feedback/Tutorial.h"
+#include "game/play/LevelManager.h"
 
 namespace tavrin {
 namespace {
@@ -40,11 +47,20 @@ void BuildTooltip(GameObject& screen, LevelSelectParts& parts) {
     tip.Owner().SetActive(false);
 }
 
+// A locked level only shows its tooltip; the first level played shows the tutorial over it.
+std::function<void(int)> StartFromList(LevelManager& levels, Tutorial* tutorial) {
+    return [&levels, tutorial](int levelIndex) {
+        auto start = [&levels, levelIndex] { levels.OnClickStartLevel(levelIndex); };
+        const bool locked = levels.GetLevelState(levelIndex) == LevelState::Locked;
+        if (locked || !tutorial || !tutorial->DisplayTutorialIfNeeded(start)) start();
+    };
+}
+
 }  // namespace
 
-LevelSelectParts BuildLevelSelectScreen(GameObject& canvas) {
-    LevelSelectParts parts;
-    GameObject& screen = MakeObject(canvas, "LevelSelect");
+BuiltScreen BuildLevelSelectScreen(ScreenContext& c) {
+    LevelSelectParts& parts = c.screens.levelSelect;
+    GameObject& screen = MakeObject(c.parent, c.name);
     PlaceStretched(screen);
     parts.root = &screen;
     parts.back = &MakeBackButton(screen, "LevelSelectBackButton");
@@ -59,7 +75,27 @@ LevelSelectParts BuildLevelSelectScreen(GameObject& canvas) {
     screen.AddComponent<RefreshListOnEnable>().list = parts.list;
     BuildTooltip(screen, parts);
     screen.SetActive(false);
-    return parts;
+    return {&screen, parts.back};
+}
+
+void WireLevelSelectScreen(ScreenContext& c) {
+    LevelSelectParts& screen = c.screens.levelSelect;
+    LevelManager* levels = c.services.levels;
+    levels->panelLevelSelect = screen.root;
+    GameObject& content = MakeObject(*screen.list, "Content");
+    auto& scroll = screen.list->AddComponent<ScrollRect>();
+    scroll.content = &content;
+    auto& list = screen.list->AddComponent<RecyclingListView>();
+    list.SetRowHeightUnits(175);
+    list.SetPaddingUnits(20, 40);
+    list.itemFactory = [levels, start = StartFromList(*levels, c.services.tutorial)](GameObject& parent) -> GameObject& {
+        return BuildLevelListItem(parent, *levels, start);
+    };
+    // Bound views carry their level number, so scripts can tap "LevelItem_3".
+    list.onBind = [](GameObject& view, int row) { view.SetName("LevelItem_" + std::to_string(row + 1)); };
+    levels->SetRecyclingListView(&list);
+    levels->SetLockedTooltip(screen.tooltip, screen.tooltipGroup, screen.tooltipText);
+    screen.back->onClick.Subscribe([levels] { levels->OnClickBackToHome(); });
 }
 
 }  // namespace tavrin

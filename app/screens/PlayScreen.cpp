@@ -1,4 +1,4 @@
-#include "app/screens/PlayScreen.h"
+#include "app/screens/Screens.h"
 
 #include <string>
 
@@ -193,9 +193,9 @@ void BuildBadges(GameObject& play, PlayScreenParts& parts) {
 
 }  // namespace
 
-PlayScreenParts BuildPlayScreenLayout(GameObject& canvas) {
-    PlayScreenParts parts;
-    GameObject& play = MakeObject(canvas, "Play");
+BuiltScreen BuildPlayScreen(ScreenContext& c) {
+    PlayScreenParts& parts = c.screens.play;
+    GameObject& play = MakeObject(c.parent, c.name);
     PlaceStretched(play);
     parts.root = &play;
     BuildRows(play, parts);
@@ -203,7 +203,7 @@ PlayScreenParts BuildPlayScreenLayout(GameObject& canvas) {
     BuildKeyboard(play, parts);
     BuildBadges(play, parts);
     play.SetActive(false);  // the level manager shows it when a level starts
-    return parts;
+    return {&play, parts.backButton};
 }
 
 }  // namespace tavrin

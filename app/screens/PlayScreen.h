@@ -37,6 +37,4 @@ struct PlayScreenParts {
 constexpr int PlayRowCount = 10;
 constexpr float RowHeightUnits = 175;
 
-PlayScreenParts BuildPlayScreenLayout(GameObject& canvas);
-
 }  // namespace tavrin

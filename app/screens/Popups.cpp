@@ -1,11 +1,14 @@
 #include <string>
 
+#include "app/GameServices.h"
 #include "app/screens/Screens.h"
 #include "app/ui/PopupKit.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/feedback/Tutorial.h"
+#include "game/play/LevelManager.h"
 #include "game/ui/AniMovePingPong.h"
 #include "game/ui/AniPanel.h"
 #include "game/ui/Popup.h"
@@ -48,24 +51,23 @@ GameObject& BuildStep(GameObject& panel, int index, const char* key) {
 
 }  // namespace
 
-OfferPopupParts BuildOfferPopup(GameObject& canvas, const char* name, const char* titleKey, const char* bodyKey,
-                                const char* icon) {
-    OfferPopupParts parts;
-    static_cast<PopupParts&>(parts) = MakePopup(canvas, name, titleKey, {860, 840});
+BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char* titleKey, const char* bodyKey,
+                            const char* icon) {
+    static_cast<PopupParts&>(parts) = MakePopup(c.parent, c.name, titleKey, {860, 840});
     GameObject& panel = *parts.panel;
     GameObject& iconHolder = BuildOfferIcon(parts, icon);
     Text& body = FitText(MakeLocalizedLabel(panel, "Body", bodyKey, 50, Look::Indigo), 36);
     PlaceCentered(body.Owner(), {0.5f, 1}, {0, -510}, {740, 180});
     body.SetWrap(true);
-    parts.close = &BuildCloseButton(panel, (std::string(name) + "CloseButton").c_str(), "close", Look::HintBlue);
+    parts.close = &BuildCloseButton(panel, (c.name + "CloseButton").c_str(), "close", Look::HintBlue);
     parts.close->onClick.Subscribe([popup = parts.popup] { popup->Close(); });
     parts.root->AddComponent<AniPanel>().rects = {&iconHolder};
-    return parts;
+    return {parts.root, parts.close};
 }
 
-OfferPopupParts BuildTutorialPopup(GameObject& canvas) {
-    OfferPopupParts parts;
-    static_cast<PopupParts&>(parts) = MakePopup(canvas, "TutorialPopup", "tutorial_title", {920, 1180});
+BuiltScreen BuildTutorialPopup(ScreenContext& c) {
+    OfferPopupParts& parts = c.screens.tutorial;
+    static_cast<PopupParts&>(parts) = MakePopup(c.parent, c.name, "tutorial_title", {920, 1180});
     GameObject& panel = *parts.panel;
     const char* lines[] = {"tutorial_line_1", "tutorial_line_2", "tutorial_line_3", "tutorial_line_4"};
     std::vector<GameObject*> steps;
@@ -73,7 +75,13 @@ OfferPopupParts BuildTutorialPopup(GameObject& canvas) {
     parts.close = &BuildCloseButton(panel, "TutorialCloseButton", "tutorial_close", Look::Orange);
     parts.close->onClick.Subscribe([popup = parts.popup] { popup->Close(); });
     parts.root->AddComponent<AniPanel>().rects = steps;
-    return parts;
+    return {parts.root, parts.close};
+}
+
+void WireTutorialPopup(ScreenContext& c) {
+    Tutorial* tutorial = c.services.tutorial;
+    tutorial->openPopup = [popup = c.screens.tutorial.popup] { popup->Open(); };
+    tutorial->startCurrentLevel = [levels = c.services.levels] { levels->OnClickStartLastLevel(); };
 }
 
 }  // namespace tavrin

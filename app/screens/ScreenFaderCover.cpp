@@ -1,20 +1,25 @@
+#include "app/GameServices.h"
 #include "app/screens/Screens.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/play/LevelManager.h"
 #include "game/ui/ScreenFader.h"
 
 namespace tavrin {
 
-ScreenFader& BuildScreenFader(GameObject& canvas) {
-    Image& cover = MakePanel(canvas, "ScreenFader", Color::FromHex(0x140B2E), 0);
+BuiltScreen BuildScreenFader(ScreenContext& c) {
+    Image& cover = MakePanel(c.parent, c.name, Color::FromHex(0x140B2E), 0);
     PlaceStretched(cover.Owner());
     auto& group = cover.Owner().AddComponent<CanvasGroup>();
     group.alpha = 0;
-    auto& fader = canvas.CreateChild("ScreenFaderControl").AddComponent<ScreenFader>();
+    auto& fader = c.parent.CreateChild(c.name + "Control").AddComponent<ScreenFader>();
     fader.canvasGroup = &group;
     cover.Owner().SetActive(false);
-    return fader;
+    c.screens.fader = &fader;
+    return {&cover.Owner()};
 }
+
+void WireScreenFader(ScreenContext& c) { c.services.levels->screenFader = c.screens.fader; }
 
 }  // namespace tavrin

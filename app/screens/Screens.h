@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/screens/PlayScreen.h"
+#include "app/screens/ScreenTable.h"
 #include "app/ui/PopupKit.h"
 
 namespace tavrin {
@@ -39,11 +40,17 @@ struct WinPopupParts : PopupParts {
     Text* levelText = nullptr;
     Text* coinsText = nullptr;
     Text* trophiesText = nullptr;
+    GameObject* allSolved = nullptr;  // shown when the level just won is the last one
     Button* next = nullptr;
 };
 
 struct OfferPopupParts : PopupParts {
     Button* close = nullptr;
+};
+
+struct LevelErrorParts {
+    GameObject* root = nullptr;
+    Button* home = nullptr;
 };
 
 struct LanguagePanelParts {
@@ -58,6 +65,7 @@ struct GameScreens {
     HomeScreenParts home;
     LevelSelectParts levelSelect;
     PlayScreenParts play;
+    LevelErrorParts levelError;
     CoinWidgetUI* coins = nullptr;
     WinPopupParts win;
     OfferPopupParts hintLetters;
@@ -67,16 +75,28 @@ struct GameScreens {
     ScreenFader* fader = nullptr;
 };
 
-// One builder per screen; each adds its objects under the canvas root.
-void BuildBackground(GameObject& canvas);
-HomeScreenParts BuildHomeScreen(GameObject& canvas);
-LevelSelectParts BuildLevelSelectScreen(GameObject& canvas);
-CoinWidgetUI& BuildCoinHud(GameObject& canvas);
-WinPopupParts BuildWinPopup(GameObject& canvas);
-OfferPopupParts BuildOfferPopup(GameObject& canvas, const char* name, const char* titleKey, const char* bodyKey,
-                                const char* icon);
-OfferPopupParts BuildTutorialPopup(GameObject& canvas);
-LanguagePanelParts BuildLanguagePanel(GameObject& canvas);
-ScreenFader& BuildScreenFader(GameObject& canvas);
+// One file per table entry: a builder that adds the entry's objects under its parent and a wiring step that
+// runs once every entry is built.
+BuiltScreen BuildBackground(ScreenContext& c);
+BuiltScreen BuildHomeScreen(ScreenContext& c);
+void WireHomeScreen(ScreenContext& c);
+BuiltScreen BuildLevelSelectScreen(ScreenContext& c);
+void WireLevelSelectScreen(ScreenContext& c);
+BuiltScreen BuildPlayScreen(ScreenContext& c);
+void WirePlayScreen(ScreenContext& c);
+BuiltScreen BuildLevelErrorPanel(ScreenContext& c);
+void WireLevelErrorPanel(ScreenContext& c);
+BuiltScreen BuildCoinHud(ScreenContext& c);
+void WireCoinHud(ScreenContext& c);
+BuiltScreen BuildWinPopup(ScreenContext& c);
+void WireWinPopup(ScreenContext& c);
+BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char* titleKey, const char* bodyKey,
+                            const char* icon);
+BuiltScreen BuildTutorialPopup(ScreenContext& c);
+void WireTutorialPopup(ScreenContext& c);
+BuiltScreen BuildLanguagePanel(ScreenContext& c);
+void WireLanguagePanel(ScreenContext& c);
+BuiltScreen BuildScreenFader(ScreenContext& c);
+void WireScreenFader(ScreenContext& c);
 
 }  // namespace tavrin

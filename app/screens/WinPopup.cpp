@@ -1,12 +1,17 @@
 #include <string>
 
+#include "app/GameServices.h"
 #include "app/screens/Screens.h"
 #include "app/ui/PopupKit.h"
 #include "app/ui/UiKit.h"
+#include "engine/core/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/play/LevelManager.h"
+#include "game/play/TavrinManager.h"
 #include "game/ui/AniPanel.h"
+#include "game/ui/Popup.h"
 #include "game/ui/AniRotate.h"
 #include "game/ui/AniRotatePingPong.h"
 #include "game/ui/UIGlitterLoop.h"
@@ -74,11 +79,32 @@ GameObject& BuildLevelLine(GameObject& panel, WinPopupParts& parts) {
     return parts.levelText->Owner();
 }
 
+GameObject& BuildAllSolvedLine(GameObject& panel) {
+    Text& line = FitText(MakeLocalizedLabel(panel, "WinAllSolvedText", "win_all_solved", 46, Look::Indigo), 32);
+    PlaceCentered(line.Owner(), {0.5f, 1}, {0, -672}, {760, 70});
+    line.Owner().SetActive(false);
+    return line.Owner();
+}
+
+// Decides, each time the popup opens, whether the level just won was the last one.
+class AllSolvedLine final : public Component {
+public:
+    GameObject* line = nullptr;
+    const TavrinManager* play = nullptr;
+    const LevelManager* levels = nullptr;
+
+protected:
+    void OnEnable() override {
+        if (!line || !play || !levels) return;
+        line->SetActive(levels->LevelCount() > 0 && play->CurrentLevel() >= levels->LevelCount() - 1);
+    }
+};
+
 }  // namespace
 
-WinPopupParts BuildWinPopup(GameObject& canvas) {
-    WinPopupParts parts;
-    static_cast<PopupParts&>(parts) = MakePopup(canvas, "WinPopup", "win_title", {860, 920});
+BuiltScreen BuildWinPopup(ScreenContext& c) {
+    WinPopupParts& parts = c.screens.win;
+    static_cast<PopupParts&>(parts) = MakePopup(c.parent, c.name, "win_title", {860, 960});
     GameObject& panel = *parts.panel;
     BuildShine(*parts.back);
     GameObject& star = BuildStar(panel);
@@ -88,12 +114,27 @@ WinPopupParts BuildWinPopup(GameObject& canvas) {
     GameObject& level = BuildLevelLine(panel, parts);
     parts.coinsText = &BuildPrize(panel, "Coins", "Coin", "WinCoinsText", -185);
     parts.trophiesText = &BuildPrize(panel, "Trophies", "Trophy", "WinTrophiesText", 185);
+    parts.allSolved = &BuildAllSolvedLine(panel);
     parts.next = &MakeLocalizedButton(panel, "WinNextButton", "win_next", Look::Orange, Look::White, {500, 150}, 70);
     PlaceCentered(parts.next->Owner(), {0.5f, 0}, {0, 120}, {500, 150});
     // The Next button stays put so it can be tapped at once.
     parts.root->AddComponent<AniPanel>().rects = {&star, &level, parts.coinsText->Owner().Parent(),
                                                   parts.trophiesText->Owner().Parent()};
-    return parts;
+    // On an open popup the back key is one tap on Next; on a closing one the tap is refused like a finger's.
+    return {parts.root, parts.next};
+}
+
+void WireWinPopup(ScreenContext& c) {
+    WinPopupParts& win = c.screens.win;
+    TavrinManager* play = c.services.play;  // the play screen's entry is wired before this one
+    win.next->onClick.Subscribe([popup = win.popup, play] {
+        popup->Close();
+        play->ClickNext();
+    });
+    auto& allSolved = win.root->AddComponent<AllSolvedLine>();
+    allSolved.line = win.allSolved;
+    allSolved.play = play;
+    allSolved.levels = c.services.levels;
 }
 
 }  // namespace tavrin

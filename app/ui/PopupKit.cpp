@@ -23,7 +23,8 @@ PopupParts MakePopup(GameObject& parent, std::string name, std::string_view titl
     parts.panel = &card.Owner();
     parts.back = &MakeObject(card.Owner(), "Back");
     PlaceStretched(*parts.back);
-    auto& group = root.AddComponent<CanvasGroup>();
+    // On the card, not over the dim: the dim keeps its own slower cross-fade when the card fades out.
+    auto& group = card.Owner().AddComponent<CanvasGroup>();
     parts.title = &MakeLocalizedLabel(card.Owner(), "Title", titleKey, 76, Look::Indigo);
     PlaceCentered(parts.title->Owner(), {0.5f, 1}, {0, -90}, {panelSize.x - 100, 120});
     FitText(*parts.title, 48);

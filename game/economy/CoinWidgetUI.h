@@ -16,6 +16,7 @@ public:
     void Refresh();
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

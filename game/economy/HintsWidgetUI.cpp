@@ -1,9 +1,17 @@
 #include "game/economy/HintsWidgetUI.h"
 
+#include "game/core/SceneReferences.h"
 #include "game/economy/BalanceLabel.h"
 #include "game/economy/WalletService.h"
 
 namespace tavrin {
+
+void HintsWidgetUI::Start() {
+    ReportMissingReferences(*this, "HintsWidgetUI",
+                            {{"_walletService", _walletService != nullptr},
+                             {"hintLettersText", hintLettersText != nullptr},
+                             {"hintWordsText", hintWordsText != nullptr}});
+}
 
 void HintsWidgetUI::OnEnable() {
     if (!_walletService) return;

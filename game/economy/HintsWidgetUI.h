@@ -18,6 +18,7 @@ public:
     void RefreshWords();
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

@@ -1,27 +1,32 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 
 namespace tavrin {
 
-class LevelManager;
-class Popup;
-
-// The first play of a save starts the current level and, a second later, opens the tutorial popup.
+// The first play of a save starts a level and, a second later, opens the tutorial popup. app/ hands over how
+// a level starts and how the popup opens.
 class Tutorial final : public Component {
 public:
     static constexpr double OpenDelaySeconds = 1.0;
 
-    void SetTutorialPopup(Popup* popup) { _popupTutorialUI = popup; }
-    void SetLevelManager(LevelManager* levelManager) { _levelManager = levelManager; }
+    std::function<void()> startCurrentLevel;
+    std::function<void()> openPopup;
 
     // Bound to the home screen's play control; does nothing once the save has seen the tutorial.
-    void DisplayTutorialIfNeeded();
+    void DisplayTutorialIfNeeded() { DisplayTutorialIfNeeded(startCurrentLevel); }
+    // The first play may start another level (one tapped in the level list). False when the save has seen
+    // the tutorial: nothing was started then.
+    bool DisplayTutorialIfNeeded(const std::function<void()>& startLevel);
+    // The player left the level before the popup opened; the save keeps the tutorial as seen.
+    void CancelPending() { CancelInvoke("OpenPanel"); }
+
+protected:
+    void Start() override;
 
 private:
     void OpenPanel();
-
-    Popup* _popupTutorialUI = nullptr;
-    LevelManager* _levelManager = nullptr;
 };
 
 }  // namespace tavrin

@@ -126,6 +126,10 @@ void LevelManager::StartLevel(int levelIndex) {
         return;
     }
     const int index = std::clamp(levelIndex, 0, LevelCount() - 1);
+    if (GetLevelState(index) == LevelState::Locked) {
+        Log::Warning("Level " + std::to_string(int64_t{index} + 1) + " is locked; it was not started.");
+        return;
+    }
     const std::vector<std::string> words = SplitLevelWords(_levels[static_cast<size_t>(index)]);
     const bool resume = _currentLanguageProgress && index == CurrentLevel();
     const int row = resume ? _currentLanguageProgress->inProgressRowIndex : 0;

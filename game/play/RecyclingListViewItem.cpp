@@ -13,7 +13,8 @@ namespace tavrin {
 void RecyclingListViewItem::Start() {
     if (!button) return;
     _clicked = ScopedConnection<>(button->onClick, [this] {
-        if (_levelManagerService) _levelManagerService->OnClickStartLevel(_currentRow);
+        if (startLevel) startLevel(_currentRow);
+        else if (_levelManagerService) _levelManagerService->OnClickStartLevel(_currentRow);
     });
 }
 

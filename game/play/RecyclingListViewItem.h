@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -24,6 +26,9 @@ public:
     Image* bgImage = nullptr;
     Graphic* lockRenderer = nullptr;   // alpha-controlled icons
     Graphic* checkRenderer = nullptr;
+    // How a tap starts the row's level, when app/ routes it (the first play goes through the tutorial);
+    // otherwise the level manager starts it.
+    std::function<void(int levelIndex)> startLevel;
 
     // The list's item factory hands every new view the level manager.
     void Init(LevelManager* levelManager) { _levelManagerService = levelManager; }

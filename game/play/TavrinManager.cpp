@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Text.h"
+#include "game/core/SceneReferences.h"
 #include "game/localization/LocalizationService.h"
 #include "game/play/Caret.h"
 #include "game/play/KeyButton.h"
@@ -35,6 +36,16 @@ void TavrinManager::SetWinPopup(Popup* popup, Text* level, Text* coins, Text* tr
 void TavrinManager::SetHintPopups(Popup* hintWords, Popup* hintLetters) {
     _popupHintWords = hintWords;
     _popupHintLetters = hintLetters;
+}
+
+void TavrinManager::Start() {
+    ReportMissingReferences(*this, "TavrinManager",
+                            {{"levelManagerService", levelManagerService != nullptr},
+                             {"_walletService", _walletService != nullptr},
+                             {"_popupWin", _popupWin != nullptr},
+                             {"caret", caret != nullptr},
+                             {"txtLevel", txtLevel != nullptr},
+                             {"txtWordsLeft", txtWordsLeft != nullptr}});
 }
 
 void TavrinManager::OnEnable() {
@@ -75,6 +86,7 @@ void TavrinManager::AbandonLevel(const std::string& problem) {
     _buffer = RowBuffer{};
     if (txtLevel) txtLevel->SetText(LevelTitle());
     HideRows();
+    OnLevelUnplayable.Invoke();
 }
 
 void TavrinManager::BuildLevel() {

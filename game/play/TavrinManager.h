@@ -40,6 +40,9 @@ public:
     Text* txtWordsLeft = nullptr;
     Text* txtLevel = nullptr;
 
+    // Raised when a level is refused because its words cannot be played.
+    Event<> OnLevelUnplayable;
+
     void SetWalletService(WalletService* wallet) { _walletService = wallet; }
     void SetWinPopup(Popup* popup, Text* level, Text* coins, Text* trophies);
     void SetHintPopups(Popup* hintWords, Popup* hintLetters);
@@ -71,6 +74,7 @@ public:
     const WinPayout& LastWinPayout() const { return _lastWinPayout; }
 
 protected:
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 

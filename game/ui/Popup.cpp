@@ -3,9 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/core/SceneReferences.h"
 #include "game/ui/FeedbackCalls.h"
 
 namespace tavrin {
+
+void Popup::Start() {
+    ReportMissingReferences(*this, "Popup", {{"tr", tr != nullptr},
+                                             {"bgImage", bgImage != nullptr},
+                                             {"canvasGroup", canvasGroup != nullptr}});
+}
 
 // A close still waiting to deactivate the object would otherwise hide a popup that was just reopened.
 void Popup::StopMotion() {

@@ -24,6 +24,9 @@ public:
     // Input is refused at once; the object goes inactive CloseHideSeconds later.
     void Close();
 
+protected:
+    void Start() override;
+
 private:
     void StopMotion();
     void TweenAlpha(float to, float seconds, float delaySeconds);

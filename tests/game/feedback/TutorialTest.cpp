@@ -16,8 +16,8 @@ protected:
         GameObject& popupObject = t.world.scene.CreateObject("PopupTutorial");
         popupObject.SetActive(false);
         popup = &popupObject.AddComponent<Popup>();
-        tutorial.SetTutorialPopup(popup);
-        tutorial.SetLevelManager(&t.levels);
+        tutorial.openPopup = [this] { popup->Open(); };
+        tutorial.startCurrentLevel = [this] { t.levels.OnClickStartLastLevel(); };
     }
 
     bool SavedFlag() const {
@@ -62,6 +62,24 @@ TEST_F(TutorialTest, ASaveThatSawItNeverStartsALevel) {
     t.Seconds(1.1);
     EXPECT_TRUE(t.starter.starts.empty());
     EXPECT_FALSE(popup->Owner().ActiveSelf());
+}
+
+TEST_F(TutorialTest, LeavingBeforeThePopupOpensCancelsItAndKeepsTheFlag) {
+    tutorial.DisplayTutorialIfNeeded();
+    t.Seconds(0.7);
+    tutorial.CancelPending();
+    t.Seconds(1);
+    EXPECT_FALSE(popup->Owner().ActiveSelf());
+    EXPECT_TRUE(t.Save().isTutorialCompleted);
+    EXPECT_FALSE(tutorial.DisplayTutorialIfNeeded([] { ADD_FAILURE() << "a second first play"; }));
+}
+
+TEST_F(TutorialTest, TheFirstPlayMayStartAnotherLevelThanTheCurrentOne) {
+    EXPECT_TRUE(tutorial.DisplayTutorialIfNeeded([this] { t.levels.OnClickStartLevel(1); }));
+    t.Seconds(1.1);
+    ASSERT_EQ(t.starter.starts.size(), 1u);
+    EXPECT_EQ(t.starter.starts[0].levelIndex, 1);
+    EXPECT_TRUE(popup->Owner().ActiveSelf());
 }
 
 }  // namespace

@@ -120,7 +120,7 @@ TEST_F(LevelManagerTest, ResumePointGoesOnlyToTheCurrentLevel) {
     t.levels.OnClickStartLastLevel();
     t.Seconds(0.55);
     t.levels.OnClickNextLevel(2);
-    t.levels.OnClickNextLevel(5);
+    t.levels.OnClickNextLevel(3);
     ASSERT_EQ(t.starter.starts.size(), 3u);
     EXPECT_EQ(t.starter.starts[0].levelIndex, 4);
     EXPECT_EQ(t.starter.starts[0].words, (Strings{"L4", "FF", "GG"}));
@@ -130,6 +130,18 @@ TEST_F(LevelManagerTest, ResumePointGoesOnlyToTheCurrentLevel) {
         EXPECT_EQ(t.starter.starts[i].rowIndex, 0);
         EXPECT_EQ(t.starter.starts[i].hintLockLength, 0);
     }
+}
+
+// The win popup's Next is the only route without a lock test of its own: pressed twice it asks for a level
+// past the current one.
+TEST_F(LevelManagerTest, NextNeverStartsALockedLevel) {
+    LogCapture log;
+    t.levels.OnClickNextLevel(5);
+    EXPECT_TRUE(t.starter.starts.empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Level 6 is locked; it was not started."));
+    t.levels.OnClickNextLevel(4);
+    ASSERT_EQ(t.starter.starts.size(), 1u);
+    EXPECT_EQ(t.starter.starts[0].levelIndex, 4);
 }
 
 TEST_F(LevelManagerTest, WinningTheCurrentLevelAdvancesAndAnnouncesIt) {
