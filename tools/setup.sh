@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-en-us hunspell-ro wordnet-base
   fonts-quicksand fonts-lato
+  clang libclang-rt-14-dev
 )
 
 missing=()

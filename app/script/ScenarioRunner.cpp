@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <cstdio>
+#include <exception>
 #include <nlohmann/json.hpp>
 
 #include "app/script/ScriptKeys.h"
+#include "engine/core/JsonText.h"
 #include "engine/core/Scene.h"
 #include "engine/core/UtcClock.h"
 #include "engine/ui/Input.h"
@@ -14,6 +16,28 @@
 #include "game/core/SaveManager.h"
 
 namespace tavrin {
+namespace {
+using Json = nlohmann::json;
+
+bool IsPointer(const std::string& text) {
+    try {
+        Json::json_pointer pointer(text);
+        return true;
+    } catch (const Json::exception&) {
+        return false;
+    }
+}
+
+// The value at the pointer, or none where the save has nothing (a missing key, an index past the end, an
+// index too large for any list).
+const Json* Lookup(const Json& save, const std::string& pointer) {
+    try {
+        return &save.at(Json::json_pointer(pointer));
+    } catch (const Json::exception&) {
+        return nullptr;
+    }
+}
+}  // namespace
 
 ScenarioRunner::ScenarioRunner(ScenarioHost& host, std::string scriptName)
     : _host(host), _scriptName(std::move(scriptName)) {}
@@ -22,13 +46,23 @@ void ScenarioRunner::AddCommand(const std::string& verb, Handler handler) { _ext
 
 int ScenarioRunner::Run(const std::vector<ScriptCommand>& commands) {
     for (const ScriptCommand& cmd : commands) {
-        if (Failure failure = Execute(cmd)) {
-            std::fprintf(stderr, "%s:%d: %s: %s\n", _scriptName.c_str(), cmd.line, cmd.verb.c_str(), failure->c_str());
+        if (Failure failure = ExecuteGuarded(cmd)) {
+            _failure = _scriptName + ":" + std::to_string(cmd.line) + ": " + cmd.verb + ": " + *failure;
+            std::fprintf(stderr, "%s\n", _failure.c_str());
             return 1;
         }
         if (_quit) break;
     }
     return 0;
+}
+
+// Whatever a command or the frames it runs throw ends the script as a failure of that line.
+ScenarioRunner::Failure ScenarioRunner::ExecuteGuarded(const ScriptCommand& cmd) {
+    try {
+        return Execute(cmd);
+    } catch (const std::exception& e) {
+        return std::string("stopped by an error: ") + e.what();
+    }
 }
 
 ScenarioRunner::Failure ScenarioRunner::Execute(const ScriptCommand& cmd) {
@@ -111,7 +145,7 @@ ScenarioRunner::Failure ScenarioRunner::Wait(const ScriptCommand& cmd) {
     if (auto f = NeedArgs(cmd, 1, "wait SECONDS")) return f;
     char* end = nullptr;
     const double seconds = std::strtod(cmd.args[0].c_str(), &end);
-    if (end == cmd.args[0].c_str() || *end != '\0' || seconds < 0 || seconds > 3600)
+    if (end == cmd.args[0].c_str() || *end != '\0' || !(seconds >= 0 && seconds <= 3600))
         return "expected a number of seconds from 0 to 3600, found '" + cmd.args[0] + "'";
     const long frames = std::lround(seconds * 60.0);
     for (long i = 0; i < frames; ++i) _host.StepFrame();
@@ -121,7 +155,11 @@ ScenarioRunner::Failure ScenarioRunner::Wait(const ScriptCommand& cmd) {
 ScenarioRunner::Failure ScenarioRunner::Clock(const ScriptCommand& cmd) {
     if (auto f = NeedArgs(cmd, 1, "clock +Nd|+Nh|+Nm|+Ns")) return f;
     auto delta = ParseClockDelta(cmd.args[0]);
-    if (!delta) return "expected a signed amount with a unit such as +1d, -2h, +30m or +10s, found '" + cmd.args[0] + "'";
+    if (!delta)
+        return "expected a sign, at most " + std::to_string(MaxClockAmount) +
+               " and a unit such as +1d, -2h, +30m or +10s, found '" + cmd.args[0] + "'";
+    const UtcTicks target = UtcClock::Now() + *delta;
+    if (target < 0 || target > UtcClock::MaxTicks) return "the clock would leave the years 1 to 9999";
     UtcClock::Advance(*delta);
     _host.StepFrame();
     return std::nullopt;
@@ -157,19 +195,14 @@ ScenarioRunner::Failure ScenarioRunner::ExpectActive(const ScriptCommand& cmd) {
 ScenarioRunner::Failure ScenarioRunner::ExpectSave(const ScriptCommand& cmd) {
     if (auto f = NeedArgs(cmd, 2, "expect-save /json/pointer VALUE")) return f;
     if (!SaveManager::I) return "no save manager is running";
-    nlohmann::json save = nlohmann::json::parse(SerializeSave(SaveManager::I->Data));
-    nlohmann::json::json_pointer pointer;
-    try {
-        pointer = nlohmann::json::json_pointer(cmd.args[0]);
-    } catch (const nlohmann::json::exception&) {
-        return "'" + cmd.args[0] + "' is not a JSON pointer such as /coins or /languagesProgress/0/currentLevel";
-    }
-    if (!save.contains(pointer)) return "the save has nothing at " + cmd.args[0];
-    const nlohmann::json& found = save.at(pointer);
-    nlohmann::json want = nlohmann::json::parse(cmd.args[1], nullptr, false);
-    if (want.is_discarded()) want = cmd.args[1];  // a bare word means a string
-    if (found == want) return std::nullopt;
-    return "expected " + want.dump() + " at " + cmd.args[0] + ", found " + found.dump();
+    if (!IsPointer(cmd.args[0])) return "'" + cmd.args[0] + "' is not a JSON pointer such as /coins or /languagesProgress/0/currentLevel";
+    const std::optional<Json> save = ParseJsonText(SerializeSave(SaveManager::I->Data));
+    const Json* found = save ? Lookup(*save, cmd.args[0]) : nullptr;
+    if (!found) return "the save has nothing at " + cmd.args[0];
+    std::optional<Json> want = ParseJsonText(cmd.args[1]);
+    if (!want) want = cmd.args[1];  // a bare word means a string
+    if (*found == *want) return std::nullopt;
+    return "expected " + want->dump() + " at " + cmd.args[0] + ", found " + found->dump();
 }
 
 ScenarioRunner::Failure ScenarioRunner::Shot(const ScriptCommand& cmd) {

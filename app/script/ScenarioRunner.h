@@ -28,8 +28,11 @@ public:
     // 0 when every command passed (or the script quit), 1 on the first failure.
     int Run(const std::vector<ScriptCommand>& commands);
     bool QuitRequested() const { return _quit; }
+    // "<script>:<line>: <verb>: <what went wrong>" of the failure that stopped the run, else empty.
+    const std::string& FailureText() const { return _failure; }
 
 private:
+    Failure ExecuteGuarded(const ScriptCommand& cmd);
     Failure Execute(const ScriptCommand& cmd);
     Failure Tap(const ScriptCommand& cmd);
     Failure Press(const ScriptCommand& cmd, bool down);
@@ -52,6 +55,7 @@ private:
     std::string _scriptName;
     std::map<std::string, Handler> _extensions;
     bool _quit = false;
+    std::string _failure;
 };
 
 }  // namespace tavrin

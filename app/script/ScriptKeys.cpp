@@ -53,9 +53,11 @@ std::vector<std::string> SplitCharacters(std::string_view text) {
 
 std::optional<UtcTicks> ParseClockDelta(std::string_view text) {
     if (text.size() < 3 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
-    long long amount = 0;
-    auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size() - 1, amount);
-    if (ec != std::errc() || end != text.data() + text.size() - 1 || amount > 100000) return std::nullopt;
+    const std::string_view digits = text.substr(1, text.size() - 2);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    uint32_t amount = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), amount);
+    if (ec != std::errc() || end != digits.data() + digits.size() || amount > MaxClockAmount) return std::nullopt;
     UtcTicks unit = 0;
     switch (text.back()) {
         case 'd': unit = UtcClock::TicksPerDay; break;
@@ -64,7 +66,7 @@ std::optional<UtcTicks> ParseClockDelta(std::string_view text) {
         case 's': unit = UtcClock::TicksPerSecond; break;
         default: return std::nullopt;
     }
-    return (text[0] == '-' ? -1 : 1) * amount * unit;
+    return (text[0] == '-' ? -1 : 1) * static_cast<UtcTicks>(amount) * unit;
 }
 
 }  // namespace tavrin

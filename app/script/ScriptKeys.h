@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,8 @@ std::optional<KeyCode> ScriptKeyCode(std::string_view name);
 bool IsSingleCharacter(std::string_view text);
 // The UTF-8 characters of a word, each as its own string.
 std::vector<std::string> SplitCharacters(std::string_view text);
-// "+1d", "-2h", "+30m", "+10s" as ticks.
+// "+1d", "-2h", "+30m", "+10s" as ticks: one sign, digits, a unit; at most this many units.
+inline constexpr uint32_t MaxClockAmount = 100'000;
 std::optional<UtcTicks> ParseClockDelta(std::string_view text);
 
 }  // namespace tavrin

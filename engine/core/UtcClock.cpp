@@ -41,6 +41,12 @@ UtcTicks SystemNow() {
     return UnixEpochDays * UtcClock::TicksPerDay + since * 10;
 }
 
+int DaysInMonth(int year, int month) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return month == 2 && leap ? 29 : days[month - 1];
+}
+
 bool Digits(std::string_view s, size_t pos, size_t count, int& out) {
     if (pos + count > s.size()) return false;
     out = 0;
@@ -110,7 +116,7 @@ std::optional<UtcTicks> UtcClock::ParseIso(std::string_view s) {
     if (!Digits(s, 0, 4, y) || s.size() < 10 || s[4] != '-' || !Digits(s, 5, 2, mo) || s[7] != '-' ||
         !Digits(s, 8, 2, d))
         return std::nullopt;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31) return std::nullopt;
+    if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > DaysInMonth(y, mo)) return std::nullopt;
     UtcTicks ticks = FromDate({y, mo, d});
     size_t pos = 10;
     if (pos < s.size() && (s[pos] == 'T' || s[pos] == ' ')) {

@@ -20,6 +20,8 @@ class UtcClock {
 public:
     static constexpr UtcTicks TicksPerSecond = 10'000'000;
     static constexpr UtcTicks TicksPerDay = TicksPerSecond * 86400;
+    // The last tick of 9999-12-31; dates run from year 1 to 9999, four digits each.
+    static constexpr UtcTicks MaxTicks = 3'155'378'975'999'999'999;
 
     static UtcTicks Now();
     static void Set(UtcTicks ticks);   // pins the clock to this instant (it then stands still)
@@ -31,7 +33,7 @@ public:
     static UtcDate ToDate(UtcTicks ticks);
     static std::string DateText(UtcTicks ticks);            // yyyy-MM-dd
     static std::string IsoText(UtcTicks ticks);             // yyyy-MM-ddTHH:mm:ss.fffffffZ
-    // Accepts yyyy-MM-dd, yyyy-MM-ddTHH:mm[:ss[.fffffff]][Z]
+    // Accepts yyyy-MM-dd, yyyy-MM-ddTHH:mm[:ss[.fffffff]][Z] for real calendar days from year 1.
     static std::optional<UtcTicks> ParseIso(std::string_view text);
 };
 

@@ -1,10 +1,11 @@
 #include "game/core/SaveJson.h"
 
 #include <cstdint>
-#include <exception>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
+#include "engine/core/JsonText.h"
 #include "game/core/SaveFields.h"
 
 namespace tavrin {
@@ -144,22 +145,6 @@ bool IsBlank(std::string_view text) {
     return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
 }
 
-// The library prefixes its messages with a bracketed exception id; the log wants the sentence only.
-std::string PlainMessage(const char* what) {
-    const std::string_view text(what);
-    const size_t end = text.starts_with('[') ? text.find("] ") : std::string_view::npos;
-    return std::string(end == std::string_view::npos ? text : text.substr(end + 2));
-}
-
-bool ParseJson(std::string_view text, Json& out, std::string& error) {
-    try {
-        out = Json::parse(text.begin(), text.end());
-        return true;
-    } catch (const std::exception& e) {
-        error = PlainMessage(e.what());
-        return false;
-    }
-}
 }  // namespace
 
 std::string SerializeSave(const SaveData& data) {
@@ -171,13 +156,13 @@ SaveParseResult ParseSave(std::string_view text) {
     SaveParseResult result;
     text = WithoutBom(text);
     if (IsBlank(text)) return result;
-    Json root;
-    if (!ParseJson(text, root, result.error)) {
+    const std::optional<Json> root = ParseJsonText<Json>(text, &result.error);
+    if (!root) {
         result.status = SaveParseStatus::Error;
         return result;
     }
-    if (!root.is_object()) return result;
-    Reader reader(root, "", result.error);
+    if (!root->is_object()) return result;
+    Reader reader(*root, "", result.error);
     save_fields::Visit(result.record, reader);
     if (!result.error.empty()) {
         SaveParseResult failed;  // no partial record leaves the parser

@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 
@@ -28,11 +29,11 @@ std::vector<FeatureUnlock> FeatureUnlockConfig::Defaults() {
 }
 
 std::optional<std::vector<FeatureUnlock>> FeatureUnlockConfig::Parse(std::string_view json) {
-    const Json root = Json::parse(json.begin(), json.end(), nullptr, false);
-    if (root.is_discarded() || !root.is_array()) return std::nullopt;
+    const std::optional<Json> root = ParseJsonText(json);
+    if (!root || !root->is_array()) return std::nullopt;
     std::vector<FeatureUnlock> features;
-    features.reserve(root.size());
-    for (const Json& record : root) {
+    features.reserve(root->size());
+    for (const Json& record : *root) {
         std::optional<FeatureUnlock> feature = ParseRecord(record);
         if (!feature) return std::nullopt;
         features.push_back(std::move(*feature));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "app/CommandLine.h"
 
 namespace tavrin {
@@ -26,12 +27,23 @@ TEST(CommandLine, ParsesEveryOption) {
 TEST(CommandLine, RejectsBadInput) {
     const std::vector<std::vector<std::string>> bad = {
         {"--fly"}, {"--frames"}, {"--frames", "ten"}, {"--frames", "-3"}, {"--now", "tomorrow"},
-        {"--screenshot", "out.jpg"}, {"--headless=yes"}, {"extra"},
+        {"--screenshot", "out.jpg"}, {"--headless=yes"}, {"extra"}, {"--now", "2026-02-31T00:00:00Z"},
+        {"--now", "0000-01-01T00:00:00Z"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
         EXPECT_TRUE(std::holds_alternative<CommandLineError>(r)) << args[0];
     }
+}
+
+TEST(CommandLine, ImpossibleDateEndsWithStatusTwo) {
+    char program[] = "tavrin", option[] = "--now", date[] = "2026-02-31T00:00:00Z";
+    char* argv[] = {program, option, date, nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RunApp(3, argv), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("--now expects a UTC date and time"), std::string::npos) << err;
+    EXPECT_NE(err.find(UsageLine), std::string::npos) << err;
 }
 
 }  // namespace

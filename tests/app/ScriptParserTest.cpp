@@ -18,7 +18,45 @@ TEST(ScriptParser, CommandsWithLineNumbersQuotesAndComments) {
     EXPECT_EQ(cmds[2].verb, "wait");
 }
 
-TEST(ScriptParser, UnterminatedQuoteNamesTheLine) {
+struct ParseCase {
+    const char* script;
+    std::vector<std::vector<std::string>> commands;  // line number, verb, then the arguments
+};
+
+std::vector<std::vector<std::string>> Flatten(const std::vector<ScriptCommand>& commands) {
+    std::vector<std::vector<std::string>> out;
+    for (const ScriptCommand& c : commands) {
+        out.push_back({std::to_string(c.line), c.verb});
+        out.back().insert(out.back().end(), c.args.begin(), c.args.end());
+    }
+    return out;
+}
+
+TEST(ScriptParser, LinesWordsAndQuotes) {
+    const ParseCase cases[] = {
+        {"", {}},
+        {" \t \n\r\n", {}},
+        {"  # indented comment\n#", {}},
+        {"tap A", {{"1", "tap", "A"}}},
+        {"\n\ntap  \t A   B\t\n", {{"3", "tap", "A", "B"}}},
+        {"tap A # words, not a comment", {{"1", "tap", "A", "#", "words,", "not", "a", "comment"}}},
+        {"key \"\"", {{"1", "key", ""}}},
+        {"expect-text X \"a\\\\b \\\"q\\\"\"", {{"1", "expect-text", "X", "a\\b \"q\""}}},
+        {"type \"Ș Ț\"\r\nquit\r\n", {{"1", "type", "Ș Ț"}, {"2", "quit"}}},
+    };
+    for (const ParseCase& c : cases) {
+        auto r = ParseScript(c.script);
+        ASSERT_TRUE(std::holds_alternative<std::vector<ScriptCommand>>(r)) << c.script;
+        EXPECT_EQ(Flatten(std::get<std::vector<ScriptCommand>>(r)), c.commands) << c.script;
+    }
+}
+
+TEST(ScriptParser, UnterminatedQuoteNamesItsLine) {
+    for (const char* script : {"expect-text B \"oops", "expect-text B \"ends in a backslash\\"}) {
+        auto r = ParseScript(script);
+        ASSERT_TRUE(std::holds_alternative<ScriptParseError>(r)) << script;
+        EXPECT_EQ(std::get<ScriptParseError>(r).line, 1) << script;
+    }
     auto r = ParseScript("tap A\nexpect-text B \"oops\n");
     ASSERT_TRUE(std::holds_alternative<ScriptParseError>(r));
     EXPECT_EQ(std::get<ScriptParseError>(r).line, 2);

@@ -24,6 +24,16 @@ TEST(UtcClock, ParsesIsoForms) {
     EXPECT_FALSE(UtcClock::ParseIso("2024-02-29T25:00Z"));
 }
 
+TEST(UtcClock, RefusesDaysTheCalendarDoesNotHave) {
+    for (const char* text : {"2026-02-31T00:00:00Z", "2025-02-29", "2100-02-29", "2026-04-31", "2026-00-10",
+                             "0000-01-01T00:00:00Z", "0000-12-31"})
+        EXPECT_FALSE(UtcClock::ParseIso(text)) << text;
+    EXPECT_EQ(UtcClock::ParseIso("2000-02-29"), UtcClock::FromDate({2000, 2, 29}));
+    EXPECT_EQ(UtcClock::ParseIso("0001-01-01T00:00:00Z"), 0);
+    EXPECT_EQ(UtcClock::ParseIso("9999-12-31T23:59:59.9999999Z"), UtcClock::MaxTicks);
+    EXPECT_EQ(UtcClock::MaxTicks, UtcClock::FromDate({10000, 1, 1}) - 1);
+}
+
 TEST(UtcClock, PinnedClockMovesOnlyWhenAdvanced) {
     UtcClock::Set(1000);
     EXPECT_EQ(UtcClock::Now(), 1000);

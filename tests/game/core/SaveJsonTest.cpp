@@ -151,6 +151,20 @@ TEST(SaveJson, InvalidTextOrWrongKindFailsAsAWhole) {
     }
 }
 
+std::string UnknownKeyNested(int levels) {
+    return R"({"junk":)" + std::string(levels, '[') + std::string(levels, ']') + R"(,"coins":5})";
+}
+
+TEST(SaveJson, NestingIsCappedAtSixtyFourLevels) {
+    EXPECT_EQ(Parsed(UnknownKeyNested(63)).coins, 5);  // 63 arrays inside the root object
+    for (int levels : {64, 1'000'000}) {
+        const SaveParseResult result = ParseSave(UnknownKeyNested(levels));
+        EXPECT_EQ(result.status, SaveParseStatus::Error) << levels;
+        EXPECT_EQ(result.error, "JSON nests deeper than 64 levels") << levels;
+        EXPECT_EQ(result.record, SaveData{}) << levels;
+    }
+}
+
 TEST(SaveJson, IntegerEdgesInsideTheRangeAreAccepted) {
     const SaveData data = Parsed(R"({"coins":2147483647,"hintWords":-2147483648,"trophies":-0,)"
                                  R"("playerStats":{"accountCreationAtTicks":-9223372036854775808}})");

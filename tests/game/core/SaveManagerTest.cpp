@@ -151,9 +151,10 @@ TEST_F(SaveManagerTest, QuitAndForceSaveWriteOnlyPendingChanges) {
 }
 
 TEST_F(SaveManagerTest, UnreadableFileIsKeptAsideAndReplacedByAFreshSave) {
-    const std::string cases[] = {R"({"coins":)", R"({"coins":"many"})", Bom + R"({"settings":[]})"};
+    const std::string deep = R"({"junk":)" + std::string(1'000'000, '[') + std::string(1'000'000, ']') + "}";
+    const std::string cases[] = {R"({"coins":)", R"({"coins":"many"})", Bom + R"({"settings":[]})", deep};
     for (const std::string& bad : cases) {
-        SCOPED_TRACE(bad);
+        SCOPED_TRACE(bad.substr(0, 40));
         test::ManualScene scene;
         log.Clear();
         test::WriteFile(File("save.json.corrupt"), "older backup");

@@ -31,6 +31,14 @@ TEST(MiniCsv, ParsesTheTableFormat) {
         {"keys are case-sensitive", "Level,A\nlevel,B", {{"Level", "A"}, {"level", "B"}}},
         {"empty input", "", {}},
         {"only breaks and blanks", "\r\n \n\t\r", {}},
+        // No-break (U+00A0, U+202F), ideographic (U+3000), em (U+2003) spaces and U+0085 trim like blanks.
+        {"unicode spaces at the ends", "\xC2\xA0key\xE2\x80\x83,\xE3\x80\x80text\xE2\x80\xAF\xC2\x85",
+         {{"key", "text"}}},
+        {"unicode spaces inside stay", "a\xC2\xA0" "b,c\xE3\x80\x80" "d", {{"a\xC2\xA0" "b", "c\xE3\x80\x80" "d"}}},
+        {"key of no-break spaces only", "\xC2\xA0\xC2\xA0,x", {}},
+        {"comment after a no-break space", "\xC2\xA0# a,b", {}},
+        {"letters ending in a continuation byte stay", "\xC4\x82,\xE2\x80\xA6\xC8\x98", {{"\xC4\x82", "\xE2\x80\xA6\xC8\x98"}}},
+        {"damaged bytes at the ends stay", "\x80k,v\xC2", {{"\x80k", "v\xC2"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(MiniCsv::Deserialize(c.csv), c.table) << c.name;
 }

@@ -36,6 +36,8 @@ TEST(FeatureUnlockConfig, RefusesAnythingButAListOfWholeRecords) {
         "[{\"featureId\":\"ok\",\"unlockLevel\":1}, 3]",
     };
     for (const char* text : broken) EXPECT_FALSE(FeatureUnlockConfig::Parse(text)) << text;
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    EXPECT_FALSE(FeatureUnlockConfig::Parse(R"([{"featureId":"a","unlockLevel":1,"note":)" + deep + "}]"));
 }
 
 TEST(FeatureUnlockConfig, ShippedFileMatchesTheBuiltInDefaults) {
