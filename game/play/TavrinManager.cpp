@@ -53,7 +53,8 @@ void TavrinManager::StartLevel(const std::vector<std::string>& levelWords, int l
     targets.reserve(levelWords.size());
     for (const std::string& word : levelWords) targets.push_back(Utf8ToUtf16(word));
     _currentLevel = levelIndex;
-    std::string problem = FindLevelProblem(targets, rows.size());
+    std::string problem = FindEncodingProblem(levelWords);
+    if (problem.empty()) problem = FindLevelProblem(targets, rows.size());
     if (problem.empty()) problem = MissingRowProblem(rows, targets.size());
     if (!problem.empty()) return AbandonLevel(problem);
     _words = levelWords;
@@ -75,6 +76,7 @@ void TavrinManager::AbandonLevel(const std::string& problem) {
     _buffer = RowBuffer{};
     if (txtLevel) txtLevel->SetText(LevelTitle());
     HideRows();
+    OnLevelUnplayable.Invoke();
 }
 
 void TavrinManager::BuildLevel() {

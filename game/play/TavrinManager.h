@@ -40,6 +40,9 @@ public:
     Text* txtWordsLeft = nullptr;
     Text* txtLevel = nullptr;
 
+    // Raised after a level was refused (and logged): its words cannot be played on this screen.
+    Event<> OnLevelUnplayable;
+
     void SetWalletService(WalletService* wallet) { _walletService = wallet; }
     void SetWinPopup(Popup* popup, Text* level, Text* coins, Text* trophies);
     void SetHintPopups(Popup* hintWords, Popup* hintLetters);

@@ -215,11 +215,21 @@ TEST_F(TavrinManagerTest, BrokenLevelIsLoggedAndTakesNoInput) {
         {{"SOARE", "ABCDEFGHIJKLMNOP"}, "Level 1 cannot be played: word 2 is longer than 15 letters"},
         {std::vector<std::string>(RowCount + 1, "AB"),
          "Level 1 cannot be played: it has more words than the screen has rows"},
+        {{"SOARE", "LU\xFFNA"}, "Level 1 cannot be played: word 2 is not valid UTF-8"},
+        {{"SOARE", "LU\xEF\xBF\xBDNA"}, "Level 1 cannot be played: word 2 has a letter the keyboard cannot type (U+FFFD)"},
+        {{"SOARE", "PA\xC5\x9EI"}, "Level 1 cannot be played: word 2 has a letter the keyboard cannot type (U+015E)"},
+        {{"SOARE", "Luna"}, "Level 1 cannot be played: word 2 has a letter the keyboard cannot type (U+0075)"},
+        {{"SOARE", " LUNA"}, "Level 1 cannot be played: word 2 has a letter the keyboard cannot type (U+0020)"},
+        {{"SO-ARE", "LUNA"}, "Level 1 cannot be played: word 1 has a letter the keyboard cannot type (U+002D)"},
     };
+    int refusals = 0;
+    play.OnLevelUnplayable.Subscribe([&refusals] { ++refusals; });
     for (const Case& c : cases) {
         LogCapture log;
+        const int refusalsBefore = refusals;
         play.StartLevel(c.words, 0, 3, 2);
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.error;
+        EXPECT_EQ(refusals, refusalsBefore + 1) << c.error;
         Seconds(0.6);
         Keys(u"UNA");
         Enter();
@@ -227,6 +237,8 @@ TEST_F(TavrinManagerTest, BrokenLevelIsLoggedAndTakesNoInput) {
         EXPECT_FALSE(play.CanClick());
         for (WordRow* row : play.rows) EXPECT_FALSE(row->Owner().ActiveSelf());
     }
+    StartReady({"SOARE", "\xC8\x98" "AH", "\xC4\x82RAT"});  // letters that fold to keys are fine
+    EXPECT_EQ(refusals, static_cast<int>(std::size(cases)));
 }
 
 }  // namespace
