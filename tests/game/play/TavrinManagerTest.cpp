@@ -69,7 +69,7 @@ TEST_F(TavrinManagerTest, WinWithoutMistakesNeedsEveryRowRightFirstTime) {
             Solve(words[static_cast<size_t>(row)]);
         }
         EXPECT_FALSE(play.CanClick()) << wrongRow;
-        EXPECT_EQ(play.IsWinWithoutMistakes(), wrongRow < 0) << wrongRow;
+        EXPECT_EQ(play.Run().IsWinWithoutMistakes(), wrongRow < 0) << wrongRow;
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(TavrinManagerTest, WinPaysWhatThePopupShowsAndOpensItLater) {
         StartReady({"SOARE", "LUNA"});
         Solve("LUNA");
         const int32_t coins = wallet.Coins() - coinsBefore;
-        const int32_t trophies = play.LastWinPayout().trophies;
+        const int32_t trophies = play.Run().Result().payout.trophies;
         EXPECT_GE(coins, 100);
         EXPECT_LE(coins, 199);
         EXPECT_GE(trophies, 5);
@@ -98,6 +98,44 @@ TEST_F(TavrinManagerTest, WinPaysWhatThePopupShowsAndOpensItLater) {
     EXPECT_FALSE(PopupShown("Win"));
     Seconds(0.02);
     EXPECT_TRUE(PopupShown("Win"));
+}
+
+TEST_F(TavrinManagerTest, EventsCarryThePlayForWhateverCountsResults) {
+    std::vector<std::string> events;
+    LevelResult won;
+    play.OnLevelStarted.Subscribe([&](const LevelRun& run) {
+        events.push_back("start row " + std::to_string(run.CurrentRowIndex()));
+    });
+    play.OnWordSolved.Subscribe([&](const LevelRun& run) {
+        events.push_back("solved " + std::to_string(run.Result().wordsSolved));
+    });
+    play.OnHintUsed.Subscribe([&](HintKind kind, const LevelRun&) {
+        events.push_back(kind == HintKind::Letter ? "letter hint" : "word hint");
+    });
+    play.OnLevelWon.Subscribe([&](const LevelRun& run) {
+        events.push_back("won");
+        won = run.Result();
+    });
+    save.hintWords = 1;
+    const int32_t coinsBefore = wallet.Coins();
+    StartReady({"DOG", "CAT", "TOP", "PAN"});
+    play.ClickRevealLetter();
+    play.ClickRevealLetter();  // completes CAT: counted as its submission, not as a hint
+    Keys(u"QQ");
+    Enter();
+    Solve("TOP");
+    play.ClickRevealWord();
+    const std::vector<std::string> expected = {"start row 1", "letter hint", "solved 1", "solved 2",
+                                               "solved 3",    "won",         "word hint"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(won.wordsSolved, 3);
+    EXPECT_EQ(won.letterHintsUsed, 1);
+    EXPECT_EQ(won.wordHintsUsed, 1);
+    EXPECT_EQ(won.wrongSubmissions, 1);
+    EXPECT_TRUE(won.levelCompleted);
+    EXPECT_FALSE(won.wonWithoutMistakes);
+    EXPECT_EQ(won.payout.coins, wallet.Coins() - coinsBefore);
+    EXPECT_EQ(winTrophies.GetText(), "+" + std::to_string(won.payout.trophies));
 }
 
 TEST_F(TavrinManagerTest, ResumePointIsStoredFromRowTwoAndAfterHintsAndRestored) {
@@ -146,8 +184,8 @@ TEST_F(TavrinManagerTest, WordHintOnTheLastRowWinsTheLevel) {
     EXPECT_EQ(RowLabel(2), "MARE");
     EXPECT_EQ(wallet.HintWords(), 0);
     EXPECT_FALSE(play.CanClick());
-    EXPECT_TRUE(play.IsWinWithoutMistakes());
-    EXPECT_EQ(wallet.Coins() - coinsBefore, play.LastWinPayout().coins);
+    EXPECT_TRUE(play.Run().IsWinWithoutMistakes());
+    EXPECT_EQ(wallet.Coins() - coinsBefore, play.Run().Result().payout.coins);
     EXPECT_EQ(Progress().inProgressRowIndex, 0);
     EXPECT_EQ(Sounds().back(), "level_complete");
     Seconds(0.75);
