@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <nlohmann/json.hpp>
 
@@ -84,6 +85,7 @@ ScenarioRunner::Failure ScenarioRunner::Execute(const ScriptCommand& cmd) {
     if (v == "expect-text") return ExpectText(cmd);
     if (v == "expect-active") return ExpectActive(cmd);
     if (v == "expect-save") return ExpectSave(cmd);
+    if (v == "expect-position") return ExpectPosition(cmd);
     if (v == "shot") return Shot(cmd);
     if (v == "tree") return Tree();
     if (auto it = _extensions.find(v); it != _extensions.end()) return it->second(cmd);
@@ -203,6 +205,28 @@ ScenarioRunner::Failure ScenarioRunner::ExpectSave(const ScriptCommand& cmd) {
     if (!want) want = cmd.args[1];  // a bare word means a string
     if (*found == *want) return std::nullopt;
     return "expected " + want->dump() + " at " + cmd.args[0] + ", found " + found->dump();
+}
+
+// The anchored position in canvas units, within half a unit: what a scroll or a slide left on screen.
+ScenarioRunner::Failure ScenarioRunner::ExpectPosition(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 3, "expect-position PATH X Y")) return f;
+    const std::optional<float> x = ParseUnits(cmd.args[1]), y = ParseUnits(cmd.args[2]);
+    if (!x || !y) return "expected two numbers of units, found '" + cmd.args[1] + "' '" + cmd.args[2] + "'";
+    auto resolved = Resolve(cmd.args[0]);
+    if (auto* error = std::get_if<std::string>(&resolved)) return *error;
+    const Vec2 found = std::get<GameObject*>(resolved)->rect.anchoredPosition;
+    if (std::fabs(found.x - *x) <= 0.5f && std::fabs(found.y - *y) <= 0.5f) return std::nullopt;
+    char text[96];
+    std::snprintf(text, sizeof text, "expected (%g, %g), found (%g, %g)", double(*x), double(*y), double(found.x),
+                  double(found.y));
+    return std::string(text);
+}
+
+std::optional<float> ScenarioRunner::ParseUnits(const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(value) || std::fabs(value) > 1e6) return std::nullopt;
+    return static_cast<float>(value);
 }
 
 ScenarioRunner::Failure ScenarioRunner::Shot(const ScriptCommand& cmd) {

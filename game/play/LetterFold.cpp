@@ -77,6 +77,8 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
     return out;
 }
 
+bool IsValidUtf8(std::string_view utf8) { return Utf16ToUtf8(Utf8ToUtf16(utf8)) == utf8; }
+
 std::string Utf16ToUtf8(std::u16string_view utf16) {
     std::string out;
     out.reserve(utf16.size());

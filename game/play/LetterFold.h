@@ -19,11 +19,19 @@ constexpr char16_t FoldLetter(char16_t letter) {
     }
 }
 
+// The on-screen keyboard types A to Z; a letter that folds to one of them can be typed too.
+constexpr bool CanTypeLetter(char16_t letter) {
+    const char16_t folded = FoldLetter(letter);
+    return folded >= u'A' && folded <= u'Z';
+}
+
 // True when the typed letters spell the target after folding both sides; lengths must match exactly.
 bool EqualsNormalized(const char16_t* typed, int typedLength, std::u16string_view target);
 
 // Invalid input becomes U+FFFD (one per maximal ill-formed subsequence), never an error.
 std::u16string Utf8ToUtf16(std::string_view utf8);
+// False when decoding would have to replace something.
+bool IsValidUtf8(std::string_view utf8);
 // Unpaired surrogates become U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
 // The same, appended to `out`: a reused string with enough capacity never allocates.

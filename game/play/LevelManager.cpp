@@ -56,21 +56,32 @@ void LevelManager::OnLanguageChanged() {
     if (_recyclingListView) _recyclingListView->SetRowCount(LevelCount());
 }
 
-LanguageProgress* LevelManager::FindProgress() const {
-    for (LanguageProgress& progress : _data->languagesProgress)
-        if (progress.languageCode == _data->languageCode) return &progress;
-    return nullptr;
+std::optional<size_t> LevelManager::FindProgress() const {
+    for (size_t i = 0; i < _data->languagesProgress.size(); ++i)
+        if (_data->languagesProgress[i].languageCode == _data->languageCode) return i;
+    return std::nullopt;
+}
+
+LanguageProgress* LevelManager::CurrentProgress() const {
+    if (!_data || !_currentLanguageProgress || *_currentLanguageProgress >= _data->languagesProgress.size())
+        return nullptr;
+    return &_data->languagesProgress[*_currentLanguageProgress];
 }
 
 // A negative level (a hand-edited save) could never be won back to the list: play resumes at the first.
 void LevelManager::RepairCurrentLevel() {
-    if (!_currentLanguageProgress || _currentLanguageProgress->currentLevel >= 0) return;
+    LanguageProgress* progress = CurrentProgress();
+    if (!progress || progress->currentLevel >= 0) return;
     Log::Warning("Negative current level in the save for language: " + _data->languageCode + "; starting at level 1.");
-    _currentLanguageProgress->currentLevel = 0;
+    progress->currentLevel = 0;
     MarkSaveDirty();
 }
 
-int LevelManager::CurrentLevel() const { return _currentLanguageProgress ? _currentLanguageProgress->currentLevel : 0; }
+int LevelManager::CurrentLevel() const {
+    const LanguageProgress* progress = CurrentProgress();
+    if (!progress) return 0;
+    return _levels.empty() ? progress->currentLevel : std::min(progress->currentLevel, LevelCount() - 1);
+}
 
 LevelState LevelManager::GetLevelState(int levelIndex) const {
     const int current = CurrentLevel();
@@ -131,9 +142,9 @@ void LevelManager::StartLevel(int levelIndex) {
         return;
     }
     const std::vector<std::string> words = SplitLevelWords(_levels[static_cast<size_t>(index)]);
-    const bool resume = _currentLanguageProgress && index == CurrentLevel();
-    const int row = resume ? _currentLanguageProgress->inProgressRowIndex : 0;
-    const int lock = resume ? _currentLanguageProgress->inProgressHintLockLength : 0;
+    const LanguageProgress* progress = index == CurrentLevel() ? CurrentProgress() : nullptr;
+    const int row = progress ? progress->inProgressRowIndex : 0;
+    const int lock = progress ? progress->inProgressHintLockLength : 0;
     SendToPlayScreen(words, index, row, lock);
 }
 
@@ -186,26 +197,29 @@ Tween LevelManager::AlphaTween(float from, float to) const {
 }
 
 void LevelManager::CompleteLevel(int levelIndex) {
-    if (!_currentLanguageProgress || levelIndex != CurrentLevel()) return;  // a replay
-    if (levelIndex >= LevelCount() - 1) return;                             // never past the last level
-    _currentLanguageProgress->currentLevel = levelIndex + 1;
+    LanguageProgress* progress = CurrentProgress();
+    if (!progress || levelIndex != CurrentLevel()) return;  // a replay
+    if (levelIndex >= LevelCount() - 1) return;             // never past the last level
+    progress->currentLevel = levelIndex + 1;
     OnLevelChanged.Invoke();
     MarkSaveDirty();
 }
 
 void LevelManager::SaveTavrinProgress(int levelIndex, int currentRowIndex, int hintLockLength) {
     if (currentRowIndex <= 1 && hintLockLength <= 1) return;  // a level's start is never stored
-    if (!_currentLanguageProgress || levelIndex != CurrentLevel()) return;
-    _currentLanguageProgress->inProgressRowIndex = currentRowIndex;
-    _currentLanguageProgress->inProgressHintLockLength = hintLockLength;
+    LanguageProgress* progress = CurrentProgress();
+    if (!progress || levelIndex != CurrentLevel()) return;
+    progress->inProgressRowIndex = currentRowIndex;
+    progress->inProgressHintLockLength = hintLockLength;
     MarkSaveDirty();
 }
 
 // After every win, replays included.
 void LevelManager::ClearTavrinProgress() {
-    if (!_currentLanguageProgress) return;
-    _currentLanguageProgress->inProgressRowIndex = 0;
-    _currentLanguageProgress->inProgressHintLockLength = 0;
+    LanguageProgress* progress = CurrentProgress();
+    if (!progress) return;
+    progress->inProgressRowIndex = 0;
+    progress->inProgressHintLockLength = 0;
     MarkSaveDirty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ public:
     // Swaps the progress record and the level list for the save's language code.
     void OnLanguageChanged();
 
+    // The level the play button starts: the saved one, or the last level when the save lies beyond the
+    // list (a shorter level file); the save itself keeps what it holds.
     int CurrentLevel() const;
     int LevelCount() const { return static_cast<int>(_levels.size()); }
     const std::vector<std::string>& Levels() const { return _levels; }
@@ -83,7 +86,8 @@ private:
     Tween AlphaTween(float from, float to) const;
     void ShowScreen(GameObject* screen);
     void FadeThen(std::function<void()> atFullCover);
-    LanguageProgress* FindProgress() const;
+    std::optional<size_t> FindProgress() const;
+    LanguageProgress* CurrentProgress() const;
     void RepairCurrentLevel();
     static void MarkSaveDirty();
 
@@ -96,7 +100,9 @@ private:
     Text* _lockedTooltipText = nullptr;
     SaveData* _data = nullptr;
     std::vector<std::string> _levels;
-    LanguageProgress* _currentLanguageProgress = nullptr;  // an element of _data->languagesProgress
+    // Where the current language's record sits in _data->languagesProgress: an index, since adding a
+    // language to the list may move every record.
+    std::optional<size_t> _currentLanguageProgress;
     Sequence _lockedTooltipSequence;
     ScopedConnection<> _languageChanged;
 };

@@ -10,9 +10,11 @@
 namespace tavrin {
 namespace {
 
-// Romanian letters with marks, lower case first, and the capital that play types.
+// Romanian letters with marks, and the capital that play types. Older layouts still type S and T with a
+// cedilla (U+015E/F, U+0162/3); the words are written with the comma below, so those stand for it here.
 constexpr char32_t RomanianLetters[][2] = {
     {0x0103, 0x0102}, {0x00E2, 0x00C2}, {0x00EE, 0x00CE}, {0x0219, 0x0218}, {0x021B, 0x021A},
+    {0x015E, 0x0218}, {0x015F, 0x0218}, {0x0162, 0x021A}, {0x0163, 0x021A},
 };
 
 }  // namespace

@@ -18,8 +18,9 @@ public:
 
     void SetCanvas(UiCanvas* canvas);
 
-    // The key a typed character stands for: A-Z and the Romanian capitals, lower case raised; 0 for
-    // anything play ignores, digits included, since '0', '1' and '2' are the keyboard's commands.
+    // The key a typed character stands for: A-Z and the Romanian capitals, lower case raised, the cedilla
+    // S and T as their comma-below capitals; 0 for anything play ignores, digits included, since '0', '1'
+    // and '2' are the keyboard's commands.
     static char16_t KeyForCharacter(char32_t character);
 
 protected:

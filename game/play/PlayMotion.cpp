@@ -32,11 +32,18 @@ void CompleteTweensOf(GameObject& object) {
 
 }  // namespace
 
-float PlayMotion::ScrollTargetY(int index, int wordCount) {
+float PlayMotion::ScrollTargetY(int index, int wordCount, float maxScrollY) {
     const int last = std::max(wordCount - VisibleRows, 0);
     float y = static_cast<float>(std::clamp(index, 0, last)) * RowHeight;
     if (index >= wordCount - 2) y += EndRowsExtraUnits;
-    return y;
+    // Past the end the scroll view springs back, so the target would never be reached and every key
+    // press would scroll again.
+    return std::clamp(y, 0.0f, std::max(maxScrollY, 0.0f));
+}
+
+float PlayMotion::MaxScrollY() const {
+    if (!_targets.scrollRect || !_targets.scrollRect->content) return std::numeric_limits<float>::infinity();
+    return _targets.scrollRect->ContentBounds().height - _targets.scrollRect->ViewRect().height;
 }
 
 void PlayMotion::ResetScroll(int wordCount) {
@@ -51,7 +58,7 @@ void PlayMotion::ResetScroll(int wordCount) {
 void PlayMotion::ScrollToRow(int index, int wordCount) {
     GameObject* content = _targets.contentRect;
     if (!content) return;
-    const float target = ScrollTargetY(index, wordCount);
+    const float target = ScrollTargetY(index, wordCount, MaxScrollY());
     if (Approximately(content->rect.anchoredPosition.y, target)) return;
     if (_targets.scrollRect) _targets.scrollRect->StopMovement();
     // A scroll under way finishes first; the next key press corrects the position.

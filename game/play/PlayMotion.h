@@ -1,4 +1,6 @@
 #pragma once
+#include <limits>
+
 #include "engine/tween/Tween.h"
 
 namespace tavrin {
@@ -36,10 +38,14 @@ public:
     void AnimateCorrect(GameObject& row, int index, int wordCount);
     void AnimateWrong(GameObject& row);
 
-    // Where the content sits to show a row: rows near the end keep the last ones in view.
-    static float ScrollTargetY(int index, int wordCount);
+    // Where the content sits to show a row: rows near the end keep the last ones in view, and the target
+    // stays inside what the scroll view can reach (0 .. maxScrollY).
+    static float ScrollTargetY(int index, int wordCount,
+                               float maxScrollY = std::numeric_limits<float>::infinity());
 
 private:
+    // How far the content can scroll down; unbounded without a scroll view.
+    float MaxScrollY() const;
     void PlayCorrectBadge();
     void PlayWrongBadge();
 

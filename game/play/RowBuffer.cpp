@@ -20,10 +20,15 @@ bool RowBuffer::Start(std::u16string_view word) {
     return true;
 }
 
+// A player types a whole word from its first letter, as the letter itself (a Romanian keyboard) or as the
+// keyboard letter it folds to; either way the given letter is not typed twice.
+bool RowBuffer::RepeatsFirstLetter(char16_t key) const {
+    return key == _bufferFirstChar || key == FoldLetter(_bufferFirstChar);
+}
+
 RowBuffer::KeyResult RowBuffer::OnKey(char16_t key) {
     if (_bufferLength == 0) return KeyResult::Ignored;
-    // The given first letter typed again, compared as the keyboard letter it folds to.
-    if (_bufferLength == 1 && key == FoldLetter(_bufferFirstChar)) return KeyResult::Ignored;
+    if (_bufferLength == 1 && RepeatsFirstLetter(key)) return KeyResult::Ignored;
     switch (key) {
         case KeySubmit: return KeyResult::Submit;
         case KeyDelete:

@@ -47,6 +47,7 @@ public:
     std::u16string_view Letters() const { return {_buffer.data(), static_cast<size_t>(_bufferLength)}; }
 
 private:
+    bool RepeatsFirstLetter(char16_t key) const;
     void CopyFrom(std::u16string_view target, int from, int to);
 
     std::array<char16_t, MaxWordLength> _buffer{};

@@ -64,7 +64,8 @@ void TavrinManager::StartLevel(const std::vector<std::string>& levelWords, int l
     targets.reserve(levelWords.size());
     for (const std::string& word : levelWords) targets.push_back(Utf8ToUtf16(word));
     _currentLevel = levelIndex;
-    std::string problem = FindLevelProblem(targets, rows.size());
+    std::string problem = FindEncodingProblem(levelWords);
+    if (problem.empty()) problem = FindLevelProblem(targets, rows.size());
     if (problem.empty()) problem = MissingRowProblem(rows, targets.size());
     if (!problem.empty()) return AbandonLevel(problem);
     _words = levelWords;
@@ -72,6 +73,7 @@ void TavrinManager::StartLevel(const std::vector<std::string>& levelWords, int l
     BuildLevel();
     ResumeRowProgress(savedRowIndex);
     ResumeHintLockLength(savedHintLockLength);
+    OnLevelStarted.Invoke(_run);
 }
 
 // A damaged level line must not reach the rows: the screen stays empty and takes no input.
@@ -82,7 +84,7 @@ void TavrinManager::AbandonLevel(const std::string& problem) {
     _canClick = false;
     _words.clear();
     _targets.clear();
-    _currentRowIndex = 0;
+    _run.Start(_currentLevel, 0);
     _buffer = RowBuffer{};
     if (txtLevel) txtLevel->SetText(LevelTitle());
     HideRows();
@@ -97,13 +99,12 @@ void TavrinManager::BuildLevel() {
     if (txtLevel) txtLevel->SetText(LevelTitle());
     HideRows();
     _motion.ResetScroll(WordCount());
+    _run.Start(_currentLevel, WordCount());
     for (size_t i = 0; i < _words.size(); ++i)
         rows[i]->Setup(_words[i], RowPopInStaggerSeconds * static_cast<float>(i));
     rows[0]->SetFound();
-    StartWord(1);
+    StartCurrentRow();
     _unlockCall = Tween::DelayedCall(InputLockSeconds, [this] { _canClick = true; }).LinkTo(Owner());
-    _streakCount = 0;
-    _hadWrongSubmission = false;
     _motion.PlayLevelStart();
 }
 
@@ -117,11 +118,11 @@ void TavrinManager::HideRows() {
         if (row) row->Owner().SetActive(false);
 }
 
-void TavrinManager::StartWord(int index) {
+void TavrinManager::StartCurrentRow() {
+    const int index = CurrentRowIndex();
     if (!HasRow(index)) return;
-    _currentRowIndex = index;
     _buffer.Start(Target());
-    _currentTargetText = rows[static_cast<size_t>(index)]->GetRowText();
+    _currentTargetText = CurrentRow().GetRowText();
     if (caret) caret->SetTargetText(_currentTargetText);
     SetBufferTextWithHints();
     RefreshWordsLeft(index);
@@ -129,14 +130,14 @@ void TavrinManager::StartWord(int index) {
 }
 
 void TavrinManager::ResumeRowProgress(int savedRowIndex) {
-    if (savedRowIndex < 2 || savedRowIndex >= WordCount()) return;
+    if (!_run.ResumeAt(savedRowIndex)) return;
     for (int i = 0; i < savedRowIndex; ++i) rows[static_cast<size_t>(i)]->SetFound();
-    StartWord(savedRowIndex);
+    StartCurrentRow();
     _motion.ScrollToRowAfter(InputLockSeconds, savedRowIndex - 1, WordCount());
 }
 
 void TavrinManager::ResumeHintLockLength(int savedHintLockLength) {
-    if (!HasRow(_currentRowIndex) || !_buffer.ResumeHintLock(Target(), savedHintLockLength)) return;
+    if (!HasRow(CurrentRowIndex()) || !_buffer.ResumeHintLock(Target(), savedHintLockLength)) return;
     SetBufferTextWithHints();
     SaveProgress();
 }
@@ -158,7 +159,7 @@ void TavrinManager::SetBufferTextWithHints() {
     if (_currentTargetText) _currentTargetText->SetText(_sb);
 }
 
-void TavrinManager::ScrollToCurrentRow() { _motion.ScrollToRow(_currentRowIndex - 1, WordCount()); }
+void TavrinManager::ScrollToCurrentRow() { _motion.ScrollToRow(CurrentRowIndex() - 1, WordCount()); }
 
 void TavrinManager::RefreshWordsLeft(int solved) {
     if (txtWordsLeft) txtWordsLeft->SetText(std::to_string(solved) + "/" + std::to_string(WordCount()));
@@ -166,7 +167,7 @@ void TavrinManager::RefreshWordsLeft(int solved) {
 
 void TavrinManager::SaveProgress() {
     if (levelManagerService)
-        levelManagerService->SaveTavrinProgress(_currentLevel, _currentRowIndex, _buffer.HintLockLength());
+        levelManagerService->SaveTavrinProgress(_currentLevel, CurrentRowIndex(), _buffer.HintLockLength());
 }
 
 void TavrinManager::ClickNext() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -8,9 +7,9 @@
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "game/feedback/Haptics.h"
+#include "game/play/LevelRun.h"
 #include "game/play/PlayMotion.h"
 #include "game/play/RowBuffer.h"
-#include "game/play/WinPayout.h"
 
 namespace tavrin {
 
@@ -23,7 +22,8 @@ class WordRow;
 
 // Runs one level on the play screen: row 0 shows the opening word solved, each further row is typed on the
 // keyboard from its given first letter and submitted with Enter; hints fix letters or the whole word; the
-// last row wins coins and opens the win popup. The row's letter rules live in RowBuffer.
+// last row wins coins and opens the win popup. The row's letter rules live in RowBuffer, the rules of the
+// play (rows, streak, win, payout) in LevelRun.
 class TavrinManager final : public Component, public PlayMotionTargets {
 public:
     static constexpr int MaxWordLength = RowBuffer::MaxWordLength;
@@ -40,14 +40,20 @@ public:
     Text* txtWordsLeft = nullptr;
     Text* txtLevel = nullptr;
 
-    // Raised when a level is refused because its words cannot be played.
+    // Raised after a level was refused (and logged): its words cannot be played on this screen.
     Event<> OnLevelUnplayable;
+    // The play as it stands, for whatever counts results: after a level was built (and resumed), after
+    // each correct word, after each counted hint, and once when the level was won and paid.
+    Event<const LevelRun&> OnLevelStarted;
+    Event<const LevelRun&> OnWordSolved;
+    Event<HintKind, const LevelRun&> OnHintUsed;
+    Event<const LevelRun&> OnLevelWon;
 
     void SetWalletService(WalletService* wallet) { _walletService = wallet; }
     void SetWinPopup(Popup* popup, Text* level, Text* coins, Text* trophies);
     void SetHintPopups(Popup* hintWords, Popup* hintLetters);
     // Coins and trophies of a win come from this source; tests seed it.
-    void SeedRandom(uint32_t seed) { _random.seed(seed); }
+    void SeedRandom(uint32_t seed) { _run.SeedRandom(seed); }
 
     // From the level manager. A level whose words cannot be played is logged and not started.
     void StartLevel(const std::vector<std::string>& levelWords, int levelIndex, int savedRowIndex,
@@ -63,15 +69,12 @@ public:
 
     const std::vector<std::string>& Words() const { return _words; }
     int CurrentLevel() const { return _currentLevel; }
-    int CurrentRowIndex() const { return _currentRowIndex; }
+    int CurrentRowIndex() const { return _run.CurrentRowIndex(); }
     bool CanClick() const { return _canClick; }
-    int StreakCount() const { return _streakCount; }
+    int StreakCount() const { return _run.StreakCount(); }
+    const LevelRun& Run() const { return _run; }
     const RowBuffer& Buffer() const { return _buffer; }
     Text* CurrentTargetText() const { return _currentTargetText; }
-    // Every row of this play solved without a wrong submission. The streak alone would also pass a play
-    // whose only mistake was on row 1, since that row's correct word starts the streak again.
-    bool IsWinWithoutMistakes() const { return !_hadWrongSubmission && _streakCount >= WordCount() - 1; }
-    const WinPayout& LastWinPayout() const { return _lastWinPayout; }
 
 protected:
     void Start() override;
@@ -83,13 +86,13 @@ private:
     void BuildLevel();
     std::string LevelTitle() const;
     void HideRows();
-    void StartWord(int index);
+    void StartCurrentRow();
     void ResumeRowProgress(int savedRowIndex);
     void ResumeHintLockLength(int savedHintLockLength);
     void OnCorrectWord();
     void OnWrongWord();
     void WinLevel();
-    void ShowWinPayout();
+    void ShowWinPayout(const WinPayout& payout);
     void RevealLetterHint();
     void RevealWordHint();
     bool CanRevealHint() const;
@@ -99,7 +102,8 @@ private:
     void ScrollToCurrentRow();
     int WordCount() const { return static_cast<int>(_words.size()); }
     bool HasRow(int index) const { return index >= 1 && index < WordCount(); }
-    std::u16string_view Target() const { return _targets[static_cast<size_t>(_currentRowIndex)]; }
+    std::u16string_view Target() const { return _targets[static_cast<size_t>(CurrentRowIndex())]; }
+    WordRow& CurrentRow() const { return *rows[static_cast<size_t>(CurrentRowIndex())]; }
 
     WalletService* _walletService = nullptr;
     Popup* _popupWin = nullptr;
@@ -115,12 +119,8 @@ private:
     std::string _sb;
     Text* _currentTargetText = nullptr;
     int _currentLevel = 0;
-    int _currentRowIndex = 0;
-    int _streakCount = 0;
-    bool _hadWrongSubmission = false;
+    LevelRun _run;
     bool _canClick = false;
-    WinPayout _lastWinPayout;
-    std::mt19937 _random{std::random_device{}()};
     PlayMotion _motion{*this, *this};
     Tween _unlockCall;
     Tween _winPopupCall;

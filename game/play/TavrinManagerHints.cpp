@@ -7,7 +7,7 @@ namespace tavrin {
 
 // Checked before paying: a hint that could reveal nothing (input locked, level won) is not charged.
 bool TavrinManager::CanRevealHint() const {
-    return _canClick && HasRow(_currentRowIndex) && _buffer.BufferLength() > 0;
+    return _canClick && HasRow(CurrentRowIndex()) && _buffer.BufferLength() > 0;
 }
 
 bool TavrinManager::CanRevealLetter() const {
@@ -39,13 +39,18 @@ void TavrinManager::RevealLetterHint() {
     SetBufferTextWithHints();
     ScrollToCurrentRow();
     SaveProgress();
+    _run.CountHint(HintKind::Letter);
     PlaySound("reveal_letter");
+    OnHintUsed.Invoke(HintKind::Letter, _run);
 }
 
+// Counted before the submission, so a word hint that wins the level is part of the won play's result.
 void TavrinManager::RevealWordHint() {
+    _run.CountHint(HintKind::Word);
     _buffer.RevealWord(Target());
     OnClickSubmit();
     SaveProgress();
+    OnHintUsed.Invoke(HintKind::Word, _run);
 }
 
 }  // namespace tavrin

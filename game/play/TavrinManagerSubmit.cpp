@@ -11,7 +11,7 @@ namespace tavrin {
 
 void TavrinManager::OnClickSubmit() {
     // Only the given first letter: nothing to check yet.
-    if (_buffer.BufferLength() <= 1 || !HasRow(_currentRowIndex)) return;
+    if (_buffer.BufferLength() <= 1 || !HasRow(CurrentRowIndex())) return;
     if (_buffer.Matches(Target()))
         OnCorrectWord();
     else
@@ -19,14 +19,15 @@ void TavrinManager::OnClickSubmit() {
 }
 
 void TavrinManager::OnCorrectWord() {
-    WordRow& row = *rows[static_cast<size_t>(_currentRowIndex)];
-    _motion.AnimateCorrect(row.Owner(), _currentRowIndex, WordCount());
+    WordRow& row = CurrentRow();
+    _motion.AnimateCorrect(row.Owner(), CurrentRowIndex(), WordCount());
     row.SetFound();
-    ++_streakCount;
+    const LevelRun::Outcome outcome = _run.SolveRow();
+    OnWordSolved.Invoke(_run);
     PlaySound("word_correct");
     NotifyAfter(HapticDelaySeconds, NotificationType::Success);
-    if (_currentRowIndex + 1 < WordCount()) {
-        StartWord(_currentRowIndex + 1);
+    if (outcome == LevelRun::Outcome::NextRow) {
+        StartCurrentRow();
         return;
     }
     WinLevel();
@@ -41,30 +42,28 @@ void TavrinManager::WinLevel() {
     }
     if (Popup* popup = _popupWin)
         _winPopupCall = Tween::DelayedCall(WinPopupDelaySeconds, [popup] { popup->Open(); }).LinkTo(Owner());
-    ShowWinPayout();
-    // Back to the level's start, which stores nothing.
-    _currentRowIndex = 1;
+    ShowWinPayout(_run.Result().payout);
+    // The run is back at the level's first row, which stores nothing.
     _buffer.Start(Target());
     SaveProgress();
     PlaySound("level_complete");
     NotifyAfter(HapticDelaySeconds, NotificationType::Success);
+    OnLevelWon.Invoke(_run);
 }
 
-void TavrinManager::ShowWinPayout() {
-    _lastWinPayout = WinPayout::Draw(_random);
+void TavrinManager::ShowWinPayout(const WinPayout& payout) {
     if (_txtWinLevel) _txtWinLevel->SetText(std::to_string(_currentLevel + 1));
-    if (_txtWinCoins) _txtWinCoins->SetText("+" + std::to_string(_lastWinPayout.coins));
-    if (_txtWinTrophies) _txtWinTrophies->SetText("+" + std::to_string(_lastWinPayout.trophies));
-    if (_walletService) _walletService->AddCoins(_lastWinPayout.coins);
+    if (_txtWinCoins) _txtWinCoins->SetText("+" + std::to_string(payout.coins));
+    if (_txtWinTrophies) _txtWinTrophies->SetText("+" + std::to_string(payout.trophies));
+    if (_walletService) _walletService->AddCoins(payout.coins);
 }
 
 void TavrinManager::OnWrongWord() {
-    _streakCount = 0;
-    _hadWrongSubmission = true;
+    _run.MissRow();
     _buffer.DropTyped();
     SetBufferTextWithHints();
     ScrollToCurrentRow();
-    _motion.AnimateWrong(rows[static_cast<size_t>(_currentRowIndex)]->Owner());
+    _motion.AnimateWrong(CurrentRow().Owner());
     PlaySound("word_incorrect");
     NotifyAfter(HapticDelaySeconds, NotificationType::Warning);
 }

@@ -69,10 +69,26 @@ TEST(LevelChecks, EachBrokenRuleIsReportedForItsLine) {
     }
 }
 
+TEST(LevelChecks, WordsWhoseSecondLetterFoldsToTheFirstCannotBeTyped) {
+    const std::string why = "\" cannot be typed: its second letter is taken for the given first letter again";
+    struct Case {
+        std::string line;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"SUN,EEL,POT,HEAD", {"word 2 \"EEL" + why}},
+        {"SUN,POT,\xC8\x98S,HEAD", {"word 3 \"\xC8\x98S" + why}},
+        {"SUN,POT,HEAD,A\xC4\x82R", {"word 4 \"A\xC4\x82R" + why}},
+        {"EEL,SUN,POT,HEAD", {}},  // the opening word is shown, never typed
+        {"SUN,\xC8\x98" "AH,POT,HEADE", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Messages(CheckLevelText("ro.txt", c.line)), c.messages) << c.line;
+}
+
 TEST(LevelChecks, LengthsCountUtf16UnitsAndTheOpeningWordMayBeOneLetter) {
     // Fifteen letters with marks are thirty bytes but fifteen units.
     std::string fifteen;
-    for (int i = 0; i < 15; ++i) fifteen += "\xC4\x82";
+    for (int i = 0; i < 15; ++i) fifteen += i % 2 ? "\xC8\x98" : "\xC4\x82";  // Ă and Ș in turn
     EXPECT_TRUE(CheckLevelText("ro.txt", "A,AB," + fifteen + ",AB").empty());
 }
 

@@ -43,7 +43,6 @@ TEST(LinkChecks, EachKindOfFindingStandsAtItsLine) {
         {"SUN,FLOWER,POT\nSUN,FLOWER,POT,HEAD\nPOT,HEAD,BAND\nSUN,FLOWER\n",
          {{"f", 2, "SUN FLOWER POT also stands on line 1"}, {"f", 4, "link SUN FLOWER is used more than twice (also lines 1, 2)"}}},
         {"PECKER,HEAD,BAND\n", {{"f", 1, "\"PECKER\" is on the list of words not fit for the game"}}},
-        {"SUN,EEL,POT\n", {{"f", 1, "\"EEL\" cannot be typed: its first two letters fold to the same letter"}}},
         // Ș folds to S, so SAH is the same typed word, not a rival; the last word has no other rival.
         {"SUN,\xC8\x98" "AH\n", {}},
     };

@@ -43,6 +43,13 @@ bool CheckLetters(const std::string& label, std::u16string_view word, Messages& 
     return out.size() == before;
 }
 
+// At the start of a row play ignores a key that is the given first letter or folds to it, so a word whose
+// second letter folds to its first (EEL, ȘS...) could never be typed in full.
+void CheckSecondLetterTypable(const std::string& label, size_t index, std::u16string_view word, Messages& out) {
+    if (index == 0 || word.size() < 2 || FoldLetter(word[0]) != FoldLetter(word[1])) return;
+    out.push_back(label + " cannot be typed: its second letter is taken for the given first letter again");
+}
+
 void CheckLength(const std::string& label, size_t index, size_t length, const LevelRules& rules, Messages& out) {
     size_t minimum = index == 0 ? 1 : 2, maximum = size_t(rules.maxWordLength);
     if (length >= minimum && length <= maximum) return;
@@ -93,6 +100,7 @@ private:
         }
         std::u16string units = Utf8ToUtf16(word);
         bool clean = CheckLetters(label, units, out);
+        CheckSecondLetterTypable(label, index, units, out);
         CheckLength(label, index, units.size(), _rules, out);
         if (clean && !IsKnown(word))
             out.push_back(Quoted(word) + " is not in the " + _words.dictionary->Name() + " dictionary");

@@ -10,7 +10,6 @@
 #include "game/play/LevelText.h"
 #include "tools/content-check/LetterClass.h"
 #include "tools/content-check/NumberedLines.h"
-#include "tools/content-check/RepeatedStart.h"
 
 namespace tavrin::content {
 namespace {
@@ -85,11 +84,10 @@ public:
 private:
     void Report(std::string message) { _report.findings.push_back({_file, _line, std::move(message)}); }
 
-    void CheckWord(size_t index, const std::string& word) {
+    // Words whose first two letters fold alike are refused by the plain level checks already.
+    void CheckWord(size_t, const std::string& word) {
         if (_sources.unfit && _sources.unfit->Contains(word))
             Report("\"" + word + "\" is on the list of words not fit for the game");
-        if (index > 0 && StartsWithFoldedTwin(Utf8ToUtf16(word)))
-            Report("\"" + word + "\" cannot be typed: its first two letters fold to the same letter");
     }
 
     void CheckLink(const std::string& first, const std::string& second) {

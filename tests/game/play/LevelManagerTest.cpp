@@ -241,6 +241,34 @@ TEST_F(LevelManagerTest, MissingLevelFileLogsAndNothingCanStart) {
     EXPECT_EQ(levelChanges, 0);
 }
 
+TEST_F(LevelManagerTest, ProgressStaysReachableWhenTheLanguageListGrows) {
+    SaveData& save = t.Save();
+    save.languagesProgress.shrink_to_fit();
+    for (int i = 0; i < 32; ++i) save.languagesProgress.push_back({"x" + std::to_string(i)});  // moves every record
+    t.levels.CompleteLevel(4);
+    t.levels.SaveTavrinProgress(5, 3, 2);
+    EXPECT_EQ(t.Progress().currentLevel, 5);
+    EXPECT_EQ(t.Progress().inProgressRowIndex, 3);
+    t.levels.ClearTavrinProgress();
+    EXPECT_EQ(t.Progress().inProgressRowIndex, 0);
+    EXPECT_EQ(t.levels.CurrentLevel(), 5);
+}
+
+TEST(LevelManagerDamagedSave, SavedLevelBeyondTheListPlaysAndShowsTheLastLevel) {
+    test::LevelManagerTestWorld t;
+    t.Progress().currentLevel = 20;  // eight levels in the list
+    t.InitLevels();
+    EXPECT_EQ(t.levels.CurrentLevel(), 7);
+    EXPECT_EQ(t.levels.GetLevelState(7), LevelState::Current);
+    EXPECT_EQ(t.levels.GetLevelState(8), LevelState::Locked);
+    t.levels.OnClickStartLastLevel();
+    t.Seconds(1.2);
+    ASSERT_EQ(t.starter.starts.size(), 1u);
+    EXPECT_EQ(t.starter.starts[0].levelIndex, 7);
+    t.levels.CompleteLevel(7);
+    EXPECT_EQ(t.Progress().currentLevel, 20);  // the save keeps what it holds
+}
+
 TEST(LevelManagerDamagedSave, NegativeCurrentLevelRestartsAtTheFirstLevel) {
     test::LevelManagerTestWorld t;
     t.Progress().currentLevel = -3;

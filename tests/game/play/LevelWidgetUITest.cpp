@@ -29,6 +29,10 @@ TEST(LevelWidgetUI, ShowsTheCurrentLevelNumberWhenShownAndOnLanguageChanges) {
     t.levels.CompleteLevel(4);
     widgetObject.SetActive(true);
     EXPECT_EQ(label.GetText(), "Level 6");
+    t.Progress(0).currentLevel = 11;  // beyond the eight levels: the one the play button starts
+    widgetObject.SetActive(false);
+    widgetObject.SetActive(true);
+    EXPECT_EQ(label.GetText(), "Level 8");
 }
 
 }  // namespace

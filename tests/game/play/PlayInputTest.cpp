@@ -108,8 +108,10 @@ TEST(PhysicalKeyboardKeys, LettersAreRaisedAndEverythingElseIgnored) {
         {U'a', u'A'},           {U'z', u'Z'},           {U'Q', u'Q'},
         {U'\u0103', u'\u0102'}, {U'\u0102', u'\u0102'}, {U'\u00E2', u'\u00C2'}, {U'\u00EE', u'\u00CE'},
         {U'\u0219', u'\u0218'}, {U'\u021B', u'\u021A'}, {U'\u021A', u'\u021A'},
-        // Commands of the screen keyboard, cedilla forms and other letters are not typed.
-        {U'0', 0}, {U'1', 0}, {U'2', 0}, {U' ', 0}, {U'\u015E', 0}, {U'\u0163', 0}, {U'\u00E9', 0}, {U'\U0001F600', 0},
+        // Older Romanian layouts type the cedilla forms: they stand for the comma-below letters.
+        {U'\u015E', u'\u0218'}, {U'\u015F', u'\u0218'}, {U'\u0162', u'\u021A'}, {U'\u0163', u'\u021A'},
+        // Commands of the screen keyboard and other letters are not typed.
+        {U'0', 0}, {U'1', 0}, {U'2', 0}, {U' ', 0}, {U'\u00E9', 0}, {U'\u0165', 0}, {U'\U0001F600', 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(PhysicalKeyboard::KeyForCharacter(c.typed), c.key) << "U+" << std::hex << uint32_t(c.typed);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/play/LetterFold.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/play/PlayMotion.h"
 #include "tests/game/play/PlayTestWorld.h"
 
@@ -48,6 +51,20 @@ TEST(PlayMotionScroll, TargetKeepsTheLastRowsInView) {
     };
     for (const Case& c : cases)
         EXPECT_FLOAT_EQ(PlayMotion::ScrollTargetY(c.index, c.wordCount), c.y) << c.index << " of " << c.wordCount;
+}
+
+TEST(PlayMotionScroll, TargetStaysInsideTheScrollRange) {
+    struct Case {
+        int index, wordCount;
+        float maxScrollY, y;
+    };
+    const Case cases[] = {
+        {7, 10, 875, 875}, {8, 10, 875, 875}, {9, 10, 875, 875}, {2, 10, 875, 350},
+        {1, 3, 0, 0},      {2, 4, -175, 0},   {8, 10, 1075, 975},  // a taller column keeps the extra room
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(PlayMotion::ScrollTargetY(c.index, c.wordCount, c.maxScrollY), c.y)
+            << c.index << " of " << c.wordCount;
 }
 
 TEST_F(PlayMotionTest, LevelStartSlidesTheKeyboardInWithFiveRowSounds) {
@@ -96,6 +113,56 @@ TEST_F(PlayMotionTest, WrongWordsShakeTheRowBackToItsPlace) {
     EXPECT_EQ(play.wrongTr->transform.localPosition, Vec3(0, 260, 0));
     EXPECT_FLOAT_EQ(play.wrongTr->transform.localScale.x, 0);
     EXPECT_FLOAT_EQ(play.wrongTr->transform.localEulerAngles.z, 0);
+}
+
+// The play screen's column: five rows show in a viewport of 900 units.
+class PlayScrollViewTest : public PlayMotionTest {
+protected:
+    PlayScrollViewTest() {
+        GameObject& viewport = root.CreateChild("RowsView");
+        viewport.rect.anchorMin = {0, 1};
+        viewport.rect.anchorMax = {1, 1};
+        viewport.rect.pivot = {0.5f, 1};
+        viewport.rect.sizeDelta = {0, 5 * 175 + 25};
+        GameObject& content = viewport.CreateChild("Column");
+        content.rect.anchorMin = {0, 1};
+        content.rect.anchorMax = {1, 1};
+        content.rect.pivot = {0.5f, 1};
+        ScrollRect& scroll = viewport.AddComponent<ScrollRect>();
+        scroll.content = &content;
+        play.scrollRect = &scroll;
+        play.contentRect = &content;
+    }
+    // Every frame of a span, the content's lowest and highest position.
+    std::pair<float, float> RangeOver(double seconds) {
+        float low = ContentY(), high = ContentY();
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            s.Frames(1);
+            low = std::min(low, ContentY());
+            high = std::max(high, ContentY());
+        }
+        return {low, high};
+    }
+};
+
+TEST_F(PlayScrollViewTest, LastRowsNeverScrollPastTheEnd) {
+    StartReady(TenWords);
+    SolveRows(7);
+    EXPECT_FLOAT_EQ(ContentY(), 875);  // row 8 of 10: the end of the column
+    Keys(u"A");
+    EXPECT_EQ(RangeOver(0.5), std::make_pair(875.0f, 875.0f));
+    Keys(u"L");
+    Enter();  // row 9, the last one
+    EXPECT_EQ(RangeOver(1), std::make_pair(875.0f, 875.0f));
+    Keys(u"A");
+    EXPECT_EQ(RangeOver(0.5), std::make_pair(875.0f, 875.0f));
+}
+
+TEST_F(PlayScrollViewTest, ShortLevelNeverScrolls) {
+    StartReady({"SOARE", "LUNA", "MARE", "MAL"});
+    SolveRows(2);
+    Keys(u"A");
+    EXPECT_EQ(RangeOver(0.5), std::make_pair(0.0f, 0.0f));
 }
 
 TEST_F(PlayMotionTest, RunningScrollIsNotReplaced) {

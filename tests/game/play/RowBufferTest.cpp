@@ -29,6 +29,8 @@ TEST(RowBuffer, SubmittedLettersCompareAfterFolding) {
     const Case cases[] = {
         {u"\u0218AH", u"SAH", true},  // S is the given letter again: ignored
         {u"\u0218AH", u"AH", true},
+        {u"\u0218AH", u"\u0218AH", true},  // the given letter itself again: ignored
+        {u"\u0218AH", u"\u015EAH", false},
         {u"LUNA", u"UNA", true},
         {u"LUNA", u"UNE", false},
         {u"LUNA", u"UN", false},
@@ -46,15 +48,16 @@ TEST(RowBuffer, SubmittedLettersCompareAfterFolding) {
     }
 }
 
-TEST(RowBuffer, GivenFirstLetterTypedAgainIsIgnoredOnlyAsItsKeyboardLetter) {
+TEST(RowBuffer, GivenFirstLetterTypedAgainIsIgnoredOnlyAtTheStartOfTheRow) {
     RowBuffer row = StartedOn(u"\u0102RAT");
     EXPECT_EQ(row.OnKey(u'A'), KeyResult::Ignored);
-    EXPECT_EQ(row.BufferLength(), 1);
-    EXPECT_EQ(row.OnKey(u'\u0102'), KeyResult::Changed);
-    EXPECT_EQ(row.Letters(), u"\u0102\u0102");
-    // Once past the first letter the same key types normally.
+    EXPECT_EQ(row.OnKey(u'\u0102'), KeyResult::Ignored);
+    EXPECT_EQ(row.OnKey(u'\u00C2'), KeyResult::Changed);  // folds to A too, but is neither the letter nor A
+    EXPECT_EQ(row.Letters(), u"\u0102\u00C2");
+    // Past the first letter both type normally.
     EXPECT_EQ(row.OnKey(u'A'), KeyResult::Changed);
-    EXPECT_EQ(row.BufferLength(), 3);
+    EXPECT_EQ(row.OnKey(u'\u0102'), KeyResult::Changed);
+    EXPECT_EQ(row.Letters(), u"\u0102\u00C2A\u0102");
 }
 
 TEST(RowBuffer, SixteenLetterKeysKeepFifteen) {

@@ -69,7 +69,7 @@ TEST_F(TavrinManagerTest, WinWithoutMistakesNeedsEveryRowRightFirstTime) {
             Solve(words[static_cast<size_t>(row)]);
         }
         EXPECT_FALSE(play.CanClick()) << wrongRow;
-        EXPECT_EQ(play.IsWinWithoutMistakes(), wrongRow < 0) << wrongRow;
+        EXPECT_EQ(play.Run().IsWinWithoutMistakes(), wrongRow < 0) << wrongRow;
     }
 }
 
@@ -81,7 +81,7 @@ TEST_F(TavrinManagerTest, WinPaysWhatThePopupShowsAndOpensItLater) {
         StartReady({"SOARE", "LUNA"});
         Solve("LUNA");
         const int32_t coins = wallet.Coins() - coinsBefore;
-        const int32_t trophies = play.LastWinPayout().trophies;
+        const int32_t trophies = play.Run().Result().payout.trophies;
         EXPECT_GE(coins, 100);
         EXPECT_LE(coins, 199);
         EXPECT_GE(trophies, 5);
@@ -98,6 +98,44 @@ TEST_F(TavrinManagerTest, WinPaysWhatThePopupShowsAndOpensItLater) {
     EXPECT_FALSE(PopupShown("Win"));
     Seconds(0.02);
     EXPECT_TRUE(PopupShown("Win"));
+}
+
+TEST_F(TavrinManagerTest, EventsCarryThePlayForWhateverCountsResults) {
+    std::vector<std::string> events;
+    LevelResult won;
+    play.OnLevelStarted.Subscribe([&](const LevelRun& run) {
+        events.push_back("start row " + std::to_string(run.CurrentRowIndex()));
+    });
+    play.OnWordSolved.Subscribe([&](const LevelRun& run) {
+        events.push_back("solved " + std::to_string(run.Result().wordsSolved));
+    });
+    play.OnHintUsed.Subscribe([&](HintKind kind, const LevelRun&) {
+        events.push_back(kind == HintKind::Letter ? "letter hint" : "word hint");
+    });
+    play.OnLevelWon.Subscribe([&](const LevelRun& run) {
+        events.push_back("won");
+        won = run.Result();
+    });
+    save.hintWords = 1;
+    const int32_t coinsBefore = wallet.Coins();
+    StartReady({"DOG", "CAT", "TOP", "PAN"});
+    play.ClickRevealLetter();
+    play.ClickRevealLetter();  // completes CAT: counted as its submission, not as a hint
+    Keys(u"QQ");
+    Enter();
+    Solve("TOP");
+    play.ClickRevealWord();
+    const std::vector<std::string> expected = {"start row 1", "letter hint", "solved 1", "solved 2",
+                                               "solved 3",    "won",         "word hint"};
+    EXPECT_EQ(events, expected);
+    EXPECT_EQ(won.wordsSolved, 3);
+    EXPECT_EQ(won.letterHintsUsed, 1);
+    EXPECT_EQ(won.wordHintsUsed, 1);
+    EXPECT_EQ(won.wrongSubmissions, 1);
+    EXPECT_TRUE(won.levelCompleted);
+    EXPECT_FALSE(won.wonWithoutMistakes);
+    EXPECT_EQ(won.payout.coins, wallet.Coins() - coinsBefore);
+    EXPECT_EQ(winTrophies.GetText(), "+" + std::to_string(won.payout.trophies));
 }
 
 TEST_F(TavrinManagerTest, ResumePointIsStoredFromRowTwoAndAfterHintsAndRestored) {
@@ -146,8 +184,8 @@ TEST_F(TavrinManagerTest, WordHintOnTheLastRowWinsTheLevel) {
     EXPECT_EQ(RowLabel(2), "MARE");
     EXPECT_EQ(wallet.HintWords(), 0);
     EXPECT_FALSE(play.CanClick());
-    EXPECT_TRUE(play.IsWinWithoutMistakes());
-    EXPECT_EQ(wallet.Coins() - coinsBefore, play.LastWinPayout().coins);
+    EXPECT_TRUE(play.Run().IsWinWithoutMistakes());
+    EXPECT_EQ(wallet.Coins() - coinsBefore, play.Run().Result().payout.coins);
     EXPECT_EQ(Progress().inProgressRowIndex, 0);
     EXPECT_EQ(Sounds().back(), "level_complete");
     Seconds(0.75);
@@ -215,11 +253,21 @@ TEST_F(TavrinManagerTest, BrokenLevelIsLoggedAndTakesNoInput) {
         {{"SOARE", "ABCDEFGHIJKLMNOP"}, "Level 1 cannot be played: word 2 is longer than 15 letters"},
         {std::vector<std::string>(RowCount + 1, "AB"),
          "Level 1 cannot be played: it has more words than the screen has rows"},
+        {{"SOARE", "LU\xFFNA"}, "Level 1 cannot be played: word 2 is not valid UTF-8"},
+        {{"SOARE", "LU\xEF\xBF\xBDNA"}, "Level 1 cannot be played: word 2 has a letter the keyboard cannot type (U+FFFD)"},
+        {{"SOARE", "PA\xC5\x9EI"}, "Level 1 cannot be played: word 2 has a letter the keyboard cannot type (U+015E)"},
+        {{"SOARE", "Luna"}, "Level 1 cannot be played: word 2 has a letter the keyboard cannot type (U+0075)"},
+        {{"SOARE", " LUNA"}, "Level 1 cannot be played: word 2 has a letter the keyboard cannot type (U+0020)"},
+        {{"SO-ARE", "LUNA"}, "Level 1 cannot be played: word 1 has a letter the keyboard cannot type (U+002D)"},
     };
+    int refusals = 0;
+    play.OnLevelUnplayable.Subscribe([&refusals] { ++refusals; });
     for (const Case& c : cases) {
         LogCapture log;
+        const int refusalsBefore = refusals;
         play.StartLevel(c.words, 0, 3, 2);
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error)) << c.error;
+        EXPECT_EQ(refusals, refusalsBefore + 1) << c.error;
         Seconds(0.6);
         Keys(u"UNA");
         Enter();
@@ -227,6 +275,8 @@ TEST_F(TavrinManagerTest, BrokenLevelIsLoggedAndTakesNoInput) {
         EXPECT_FALSE(play.CanClick());
         for (WordRow* row : play.rows) EXPECT_FALSE(row->Owner().ActiveSelf());
     }
+    StartReady({"SOARE", "\xC8\x98" "AH", "\xC4\x82RAT"});  // letters that fold to keys are fine
+    EXPECT_EQ(refusals, static_cast<int>(std::size(cases)));
 }
 
 }  // namespace
