@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Resources.h"
 #include "tests/support/TestSupport.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 struct OverlayFixture : ::testing::Test {
     test::TempDir root, overlay;
-    std::filesystem::path previous = Resources::Root();
     OverlayFixture() {
         for (const auto& dir : {root.Path() / "Levels", root.Path() / "Localization", overlay.Path() / "Levels"})
             std::filesystem::create_directories(dir);
@@ -19,8 +19,7 @@ struct OverlayFixture : ::testing::Test {
         Resources::SetOverlay(overlay.Path());
     }
     ~OverlayFixture() override {
-        Resources::SetRoot(previous);
-        Resources::SetOverlay({});
+        EngineContext::Current().Reset();
     }
 };
 
