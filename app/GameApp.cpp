@@ -35,6 +35,8 @@ GameApp::~GameApp() {
 
 void GameApp::Configure() {
     if (!_options.assetsDir.empty()) _context.resourceRoot = _options.assetsDir;
+    // The build copies the fonts into its asset folder; the source folder has none, so point at the same files.
+    _context.resourceFallbacks = {{"Fonts/Main.ttf", TAVRIN_SYSTEM_FONT_MAIN}, {"Fonts/Title.ttf", TAVRIN_SYSTEM_FONT_TITLE}};
     UseScriptFixtures();
     _context.dataFolder = ResolveDataFolder(_options.dataDir);
     if (_options.now) UtcClock::Set(*_options.now);

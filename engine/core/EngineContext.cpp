@@ -31,6 +31,7 @@ EngineContext* EngineContext::MakeCurrent(EngineContext* context) {
 void EngineContext::Reset() {
     resourceRoot = "assets";
     resourceOverlay.clear();
+    resourceFallbacks.clear();
     dataFolder.clear();
     targetFrameRate = -1;
     audio = nullptr;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,6 +41,9 @@ public:
     std::filesystem::path resourceRoot = "assets";
     // A folder whose files replace the root's files of the same name; empty for none.
     std::filesystem::path resourceOverlay;
+    // Files that stand in for resources missing from the asset folder ("Fonts/Main.ttf" -> a system font),
+    // so an asset folder without the bundled extras still works.
+    std::vector<std::pair<std::string, std::filesystem::path>> resourceFallbacks;
     // The persistent data folder; empty until set or first asked for.
     std::filesystem::path dataFolder;
     int targetFrameRate = -1;

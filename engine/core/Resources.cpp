@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/EngineContext.h"
+#include "engine/core/Log.h"
 
 namespace tavrin {
 namespace fs = std::filesystem;
@@ -12,6 +13,16 @@ namespace {
 bool SafeResourcePath(std::string_view path) {
     // Resource names come from code and designer data; they never climb out of the asset folder.
     return !path.empty() && path.find("..") == std::string_view::npos && path.front() != '/';
+}
+
+std::optional<fs::path> Fallback(const std::string& relative) {
+    for (const auto& [name, file] : EngineContext::Current().resourceFallbacks) {
+        std::error_code ec;
+        if (name != relative || !fs::is_regular_file(file, ec)) continue;
+        Log::Warning(relative + " is missing from the assets folder; using " + file.string());
+        return file;
+    }
+    return std::nullopt;
 }
 }  // namespace
 
@@ -38,8 +49,8 @@ std::optional<fs::path> Resources::Locate(std::string_view path, std::string_vie
     const fs::path& overlay = Overlay();
     if (!overlay.empty() && fs::is_regular_file(overlay / relative, ec)) return overlay / relative;
     fs::path full = Root() / relative;
-    if (!fs::is_regular_file(full, ec)) return std::nullopt;
-    return full;
+    if (fs::is_regular_file(full, ec)) return full;
+    return Fallback(relative.generic_string());
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {
