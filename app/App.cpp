@@ -26,7 +26,7 @@ int RunApp(int argc, char** argv) {
         std::printf("%s\n", VersionText);
         return 0;
     }
-    if (options.assetsDir.empty()) Resources::SetRoot(Resources::FindRootNear(argv[0]));
+    if (options.assetsDir.empty()) options.assetsDir = Resources::FindRootNear(argv[0]).string();
     GameApp app(std::move(options));
     return app.Run();
 }

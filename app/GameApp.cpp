@@ -15,10 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/UtcClock.h"
 #include "engine/ui/UiCanvas.h"
-#include "engine/ui/audio/AudioBackend.h"
 #include "game/core/SaveManager.h"
-#include "game/feedback/Haptics.h"
-#include "game/services/AnalyticsService.h"
 #include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/haptics/DesktopHapticsBridge.h"
 
@@ -27,28 +24,31 @@ namespace {
 constexpr Color ClearColor = Color::FromHex(0x1B1038);
 }
 
-GameApp::GameApp(CommandLineOptions options) : _options(std::move(options)), _services(new GameServices) {}
+GameApp::GameApp(CommandLineOptions options)
+    : _options(std::move(options)), _previousContext(EngineContext::MakeCurrent(&_context)),
+      _services(new GameServices) {}
 
 GameApp::~GameApp() {
+    _context.Provide<AnalyticsSdk>(nullptr);
     _analytics.reset();  // joins a dependency check in flight while the scene's executor still exists
-    AnalyticsService::SetSdk(nullptr);
     _scene.reset();  // components release their statics first
     _tweens.reset();
-    Resources::SetOverlay({});
-    Audio::SetBackend(nullptr);
-    Haptics::SetBridge(nullptr);
+    _audio.reset();
+    EngineContext::MakeCurrent(_previousContext);
 }
 
 void GameApp::Configure() {
-    if (!_options.assetsDir.empty()) Resources::SetRoot(_options.assetsDir);
+    if (!_options.assetsDir.empty()) _context.resourceRoot = _options.assetsDir;
+    // The build copies the fonts into its asset folder; the source folder has none, so point at the same files.
+    _context.resourceFallbacks = {{"Fonts/Main.ttf", TAVRIN_SYSTEM_FONT_MAIN}, {"Fonts/Title.ttf", TAVRIN_SYSTEM_FONT_TITLE}};
     UseScriptFixtures();
-    SaveManager::SetDataFolder(ResolveDataFolder(_options.dataDir));
+    _context.dataFolder = ResolveDataFolder(_options.dataDir);
     if (_options.now) UtcClock::Set(*_options.now);
     InstallSdlImageDecoder();
     _hapticsBridge = std::make_unique<DesktopHapticsBridge>();
-    Haptics::SetBridge(_hapticsBridge.get());
+    _context.Provide<HapticsBridge>(_hapticsBridge.get());
     _analytics = std::make_unique<DesktopAnalyticsSdk>(SaveManager::DataFolder());
-    AnalyticsService::SetSdk(_analytics.get());
+    _context.Provide<AnalyticsSdk>(_analytics.get());
     // Scripts and headless runs step a manual clock so that every timing rule lands on a known frame.
     if (_options.headless || !_options.script.empty()) {
         auto manual = std::make_unique<ManualClock>();
@@ -70,13 +70,13 @@ void GameApp::UseScriptFixtures() {
     if (!text) return;
     const std::string folder = ScriptHeaderValue(*text, "assets");
     if (folder.empty()) return;
-    Resources::SetOverlay(std::filesystem::path(_options.script).parent_path() / folder);
+    _context.resourceOverlay = std::filesystem::path(_options.script).parent_path() / folder;
 }
 
 void GameApp::OpenFrontEnd() {
     if (_options.headless) return;
     _audio = std::make_unique<SdlAudioBackend>();
-    Audio::SetBackend(_audio.get());
+    _context.audio = _audio.get();
     _frontEnd = std::make_unique<SdlFrontEnd>();
     if (!_frontEnd->Open(SdlFrontEnd::Mode::Window)) _frontEnd.reset();
 }
@@ -149,9 +149,9 @@ int GameApp::RunWindow() {
 
 // Holds the window to the target frame rate even where the renderer does not wait for the display.
 void GameApp::PaceFrame(std::chrono::steady_clock::time_point& next) {
-    if (Application::targetFrameRate <= 0) return;
+    if (Application::TargetFrameRate() <= 0) return;
     next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / Application::targetFrameRate));
+        std::chrono::duration<double>(1.0 / Application::TargetFrameRate()));
     const auto now = std::chrono::steady_clock::now();
     if (next < now - std::chrono::milliseconds(100)) next = now;  // far behind: start afresh, no catching up
     std::this_thread::sleep_until(next);

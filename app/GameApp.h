@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/script/ScenarioHost.h"
 #include "engine/core/Clock.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/DrawList.h"
@@ -21,8 +22,9 @@ class AnalyticsSdk;
 class UiCanvas;
 class SceneBuilder;
 
-// The composition root: sets up resources, builds the one scene with every service and screen, and runs
-// it headless, in a window, or under a scenario script.
+// The composition root: owns the engine context (current while the app lives), hands the platform bridges
+// to it, builds the one scene with every service and screen, and runs it headless, in a window, or under a
+// scenario script.
 class GameApp final : public ScenarioHost {
 public:
     explicit GameApp(CommandLineOptions options);
@@ -56,6 +58,8 @@ private:
     void Render();
 
     CommandLineOptions _options;
+    EngineContext _context;  // first in, last out: everything below may use it until it is gone
+    EngineContext* _previousContext = nullptr;
     std::unique_ptr<Clock> _clock;
     ManualClock* _manualClock = nullptr;
     std::unique_ptr<Scene> _scene;

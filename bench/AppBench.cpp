@@ -6,7 +6,6 @@
 #include "app/GameServices.h"
 #include "bench/AllocCounter.h"
 #include "engine/core/Log.h"
-#include "engine/core/Resources.h"
 #include "game/core/SaveManager.h"
 #include "game/localization/LocalizationService.h"
 #include "game/play/LevelManager.h"
@@ -16,8 +15,8 @@ namespace {
 
 CommandLineOptions HeadlessIn(const std::filesystem::path& data) {
     std::filesystem::remove_all(data);
-    Resources::SetRoot(TAVRIN_ASSETS_DIR);
     CommandLineOptions options;
+    options.assetsDir = TAVRIN_ASSETS_DIR;
     options.headless = true;
     options.dataDir = data.string();
     return options;
@@ -26,9 +25,9 @@ CommandLineOptions HeadlessIn(const std::filesystem::path& data) {
 // Headless start-up to the first frame: scene construction, start-up steps, save load, first layout.
 void BM_StartupToFirstFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "tavrin-bench-startup";
-    LogCapture quiet;
     for (auto _ : state) {
         GameApp app(HeadlessIn(data));
+        LogCapture quiet;  // made after the app, so it listens to the app's engine context
         app.Boot();
         app.StepFrame();
         benchmark::DoNotOptimize(&app);
@@ -40,8 +39,8 @@ BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond);
 // One steady frame of the real play screen (game logic, layout and draw list), with its heap allocations.
 void BM_PlayScreenSteadyFrame(benchmark::State& state) {
     const auto data = std::filesystem::temp_directory_path() / "tavrin-bench-play";
-    LogCapture quiet;
     GameApp app(HeadlessIn(data));
+    LogCapture quiet;
     app.Boot();
     app.StepFrame();
     app.Services().localization->SetLanguage("en");

@@ -1,14 +1,11 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
-#include <mutex>
+
+#include "engine/core/EngineContext.h"
 
 namespace tavrin {
 namespace {
-std::mutex g_mutex;
-LogCapture* g_capture = nullptr;
-LogLevel g_minimum = LogLevel::Info;
-
 const char* Prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Info: return "info";
@@ -20,29 +17,30 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message) {
-    std::lock_guard lock(g_mutex);
-    if (g_capture) {
-        g_capture->_lines.push_back({level, std::string(message)});
-        return;
-    }
-    if (level < g_minimum) return;
-    std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    EngineContext::Current().WithLog([&](EngineContext::LogState& log) {
+        if (log.capture) {
+            log.capture->_lines.push_back({level, std::string(message)});
+            return;
+        }
+        if (level < log.minimum) return;
+        std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(message.size()), message.data());
+    });
 }
 
 void Log::SetMinimumLevel(LogLevel level) {
-    std::lock_guard lock(g_mutex);
-    g_minimum = level;
+    EngineContext::Current().WithLog([&](EngineContext::LogState& log) { log.minimum = level; });
 }
 
-LogCapture::LogCapture() {
-    std::lock_guard lock(g_mutex);
-    _previous = g_capture;
-    g_capture = this;
+// A capture belongs to the context current when it starts, so it still ends there if another is made current.
+LogCapture::LogCapture() : _context(&EngineContext::Current()) {
+    _context->WithLog([&](EngineContext::LogState& log) {
+        _previous = log.capture;
+        log.capture = this;
+    });
 }
 
 LogCapture::~LogCapture() {
-    std::lock_guard lock(g_mutex);
-    g_capture = _previous;
+    _context->WithLog([&](EngineContext::LogState& log) { log.capture = _previous; });
 }
 
 bool LogCapture::Contains(LogLevel level, std::string_view message) const {

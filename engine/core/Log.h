@@ -6,6 +6,8 @@
 
 namespace tavrin {
 
+class EngineContext;
+
 enum class LogLevel { Info, Warning, Error };
 
 // Plain sentences to standard error. Tests install a capture to assert on the exact sentences.
@@ -38,7 +40,8 @@ public:
 private:
     friend class Log;
     std::vector<LogLine> _lines;
-    LogCapture* _previous;
+    LogCapture* _previous = nullptr;
+    EngineContext* _context;
 };
 
 }  // namespace tavrin

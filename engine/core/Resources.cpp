@@ -4,22 +4,32 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/EngineContext.h"
+#include "engine/core/Log.h"
+
 namespace tavrin {
 namespace fs = std::filesystem;
 namespace {
-fs::path g_root = "assets";
-fs::path g_overlay;
-
 bool SafeResourcePath(std::string_view path) {
     // Resource names come from code and designer data; they never climb out of the asset folder.
     return !path.empty() && path.find("..") == std::string_view::npos && path.front() != '/';
 }
+
+std::optional<fs::path> Fallback(const std::string& relative) {
+    for (const auto& [name, file] : EngineContext::Current().resourceFallbacks) {
+        std::error_code ec;
+        if (name != relative || !fs::is_regular_file(file, ec)) continue;
+        Log::Warning(relative + " is missing from the assets folder; using " + file.string());
+        return file;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
-void Resources::SetRoot(fs::path root) { g_root = std::move(root); }
-const fs::path& Resources::Root() { return g_root; }
-void Resources::SetOverlay(fs::path overlay) { g_overlay = std::move(overlay); }
-const fs::path& Resources::Overlay() { return g_overlay; }
+void Resources::SetRoot(fs::path root) { EngineContext::Current().resourceRoot = std::move(root); }
+const fs::path& Resources::Root() { return EngineContext::Current().resourceRoot; }
+void Resources::SetOverlay(fs::path overlay) { EngineContext::Current().resourceOverlay = std::move(overlay); }
+const fs::path& Resources::Overlay() { return EngineContext::Current().resourceOverlay; }
 
 fs::path Resources::FindRootNear(const fs::path& executable) {
     std::error_code ec;
@@ -36,10 +46,11 @@ std::optional<fs::path> Resources::Locate(std::string_view path, std::string_vie
     if (!SafeResourcePath(path)) return std::nullopt;
     const fs::path relative = fs::path(std::string(path) + std::string(extension));
     std::error_code ec;
-    if (!g_overlay.empty() && fs::is_regular_file(g_overlay / relative, ec)) return g_overlay / relative;
-    fs::path full = g_root / relative;
-    if (!fs::is_regular_file(full, ec)) return std::nullopt;
-    return full;
+    const fs::path& overlay = Overlay();
+    if (!overlay.empty() && fs::is_regular_file(overlay / relative, ec)) return overlay / relative;
+    fs::path full = Root() / relative;
+    if (fs::is_regular_file(full, ec)) return full;
+    return Fallback(relative.generic_string());
 }
 
 std::optional<std::string> Resources::LoadText(std::string_view path) {

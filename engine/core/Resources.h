@@ -19,7 +19,8 @@ public:
     static std::filesystem::path FindRootNear(const std::filesystem::path& executable);
 
     static std::optional<std::string> LoadText(std::string_view path);
-    // Full path of a resource file with the given extension (".png", ".wav"), or none when absent.
+    // Full path of a resource file with the given extension (".png", ".wav"): the overlay's, the root's, else
+    // a fallback file of the context (with a warning); none when absent.
     static std::optional<std::filesystem::path> Locate(std::string_view path, std::string_view extension);
 };
 

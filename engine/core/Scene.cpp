@@ -2,9 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/EngineContext.h"
+
 namespace tavrin {
 
-Scene::Scene(Clock& clock) : _clock(clock) { _lastClockSeconds = clock.NowSeconds(); }
+Scene::Scene(Clock& clock) : Scene(clock, EngineContext::Current()) {}
+
+Scene::Scene(Clock& clock, EngineContext& context) : _clock(clock), _context(context) {
+    _lastClockSeconds = clock.NowSeconds();
+}
 
 Scene::~Scene() {
     for (auto& root : _roots) root->MarkDestroyed();

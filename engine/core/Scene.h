@@ -19,10 +19,14 @@ public:
     virtual void Tick(const Time& time) = 0;
 };
 
+class EngineContext;
+
 // The one scene: owns root objects, drives the lifecycle and the frame.
 class Scene {
 public:
+    // Keeps the engine context that is current now.
     explicit Scene(Clock& clock);
+    Scene(Clock& clock, EngineContext& context);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -54,6 +58,7 @@ public:
     const Time& GetTime() const { return _time; }
     Clock& GetClock() { return _clock; }
     MainThreadExecutor& Executor() { return _executor; }
+    EngineContext& Context() const { return _context; }
 
 private:
     friend class GameObject;
@@ -78,6 +83,7 @@ private:
     void UpdateTime();
 
     Clock& _clock;
+    EngineContext& _context;
     Time _time;
     double _lastClockSeconds = 0;
     MainThreadExecutor _executor;

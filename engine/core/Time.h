@@ -13,9 +13,10 @@ struct Time {
     uint64_t frameCount = 0;
 };
 
-// Engine-wide application settings that the game may change.
+// Engine-wide application settings that the game may change; kept in the current engine context.
 struct Application {
-    static inline int targetFrameRate = -1;
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
 };
 
 }  // namespace tavrin

@@ -2,14 +2,11 @@
 
 #include <chrono>
 #include <cstdio>
-#include <mutex>
+
+#include "engine/core/EngineContext.h"
 
 namespace tavrin {
 namespace {
-std::mutex g_mutex;
-std::optional<UtcTicks> g_pinned;
-UtcTicks g_offset = 0;
-
 constexpr int64_t UnixEpochDays = 719162;  // days from 0001-01-01 to 1970-01-01
 
 // Howard Hinnant's civil-date algorithms, on days since 1970-01-01.
@@ -59,25 +56,20 @@ bool Digits(std::string_view s, size_t pos, size_t count, int& out) {
 }  // namespace
 
 UtcTicks UtcClock::Now() {
-    std::lock_guard lock(g_mutex);
-    return (g_pinned ? *g_pinned : SystemNow()) + g_offset;
+    return EngineContext::Current().WithUtc(
+        [](const EngineContext::UtcState& utc) { return (utc.pinned ? *utc.pinned : SystemNow()) + utc.offset; });
 }
 
 void UtcClock::Set(UtcTicks ticks) {
-    std::lock_guard lock(g_mutex);
-    g_pinned = ticks;
-    g_offset = 0;
+    EngineContext::Current().WithUtc([&](EngineContext::UtcState& utc) { utc = {ticks, 0}; });
 }
 
 void UtcClock::Advance(UtcTicks delta) {
-    std::lock_guard lock(g_mutex);
-    g_offset += delta;
+    EngineContext::Current().WithUtc([&](EngineContext::UtcState& utc) { utc.offset += delta; });
 }
 
 void UtcClock::UseSystem() {
-    std::lock_guard lock(g_mutex);
-    g_pinned.reset();
-    g_offset = 0;
+    EngineContext::Current().WithUtc([](EngineContext::UtcState& utc) { utc = {}; });
 }
 
 UtcTicks UtcClock::FromUnixSeconds(int64_t seconds) { return (UnixEpochDays * 86400 + seconds) * TicksPerSecond; }

@@ -12,11 +12,6 @@ namespace tavrin {
 
 class GameObject;
 
-struct TweenDefaults {
-    // The ease of every new tween that is given none (sequences and shakes start Linear).
-    static inline Ease ease = Ease::OutQuad;
-};
-
 // A small value naming one pooled tween or sequence. Safe to keep after the tween is gone: it then
 // reports inactive and every call does nothing, even when the pool has reused the slot.
 class TweenRef {

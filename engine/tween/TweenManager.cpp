@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/EngineContext.h"
 #include "engine/tween/Tween.h"
 
 namespace tavrin {
@@ -14,16 +15,18 @@ using detail::TweenPool;
 using detail::TweenSlot;
 using detail::ValidSeconds;
 
-TweenManager::TweenManager() {
+TweenManager::TweenManager() : _context(EngineContext::Current()) {
     _active.reserve(TweenPool::ChunkSize * 4);
-    _instance = this;
+    _context.tweens = this;
 }
 
 TweenManager::TweenManager(const Time& frameTime) : TweenManager() { _frameTime = &frameTime; }
 
 TweenManager::~TweenManager() {
-    if (_instance == this) _instance = nullptr;
+    if (_context.tweens == this) _context.tweens = nullptr;
 }
+
+TweenManager* TweenManager::Instance() { return EngineContext::Current().tweens; }
 
 uint32_t TweenManager::Create(SlotKind kind, float durationSeconds, bool topLevel) {
     const uint32_t index = _pool.Acquire();
@@ -31,7 +34,7 @@ uint32_t TweenManager::Create(SlotKind kind, float durationSeconds, bool topLeve
     s.kind = kind;
     s.duration = ValidSeconds(durationSeconds);
     // Sequences play their timeline as laid out; shakes swing evenly.
-    s.ease = kind == SlotKind::Sequence || kind == SlotKind::Shake ? Ease::Linear : TweenDefaults::ease;
+    s.ease = kind == SlotKind::Sequence || kind == SlotKind::Shake ? Ease::Linear : _defaultEase;
     s.createdFrame = _frameTime ? _frameTime->frameCount : 0;
     // Tweens made and finished between ticks would otherwise pile up in the list.
     if (topLevel && !_iterating && _active.size() == _active.capacity()) DropFinished();

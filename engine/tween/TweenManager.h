@@ -11,6 +11,7 @@
 namespace tavrin {
 
 class GameObject;
+class EngineContext;
 
 // Drives every top-level tween and sequence once per frame. One per scene: app/ makes it and adds it to
 // the scene's systems. Pass the scene's Time so a tween made during a frame's updates starts counting on
@@ -23,8 +24,9 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // The newest live manager; null when none (tweens made then are inactive handles).
-    static TweenManager* Instance() { return _instance; }
+    // The newest live manager of the current engine context; null when none (tweens made then are
+    // inactive handles).
+    static TweenManager* Instance();
 
     void Tick(const Time& time) override;
 
@@ -34,6 +36,8 @@ public:
     bool IsTweening(const void* target) const;
 
     void SeedShakes(uint64_t seed) { _random.Seed(seed); }
+    // The ease of every new tween that is given none (sequences and shakes start Linear).
+    void SetDefaultEase(Ease ease) { _defaultEase = ease; }
     int ActiveCount() const;
     uint32_t PoolCapacity() const { return _pool.Capacity(); }
 
@@ -69,7 +73,8 @@ private:
     const Time* _frameTime = nullptr;
     bool _iterating = false;  // walking _active by index: no compaction now
     ShakeRandom _random;
-    static inline TweenManager* _instance = nullptr;
+    Ease _defaultEase = Ease::OutQuad;
+    EngineContext& _context;
 };
 
 }  // namespace tavrin

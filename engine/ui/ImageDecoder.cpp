@@ -1,18 +1,15 @@
 #include "engine/ui/ImageDecoder.h"
 
-namespace tavrin {
-namespace {
-ImageDecoder::Function& Decoder() {
-    static ImageDecoder::Function decoder;
-    return decoder;
-}
-}  // namespace
+#include "engine/core/EngineContext.h"
 
-void ImageDecoder::Set(Function decoder) { Decoder() = std::move(decoder); }
+namespace tavrin {
+
+void ImageDecoder::Set(Function decoder) { EngineContext::Current().decodeImage = std::move(decoder); }
 
 std::optional<DecodedImage> ImageDecoder::Decode(const std::filesystem::path& file) {
-    if (!Decoder()) return std::nullopt;
-    return Decoder()(file);
+    const Function& decode = EngineContext::Current().decodeImage;
+    if (!decode) return std::nullopt;
+    return decode(file);
 }
 
 }  // namespace tavrin

@@ -16,7 +16,7 @@ struct DecodedImage {
 // PNG decoding is provided by the backend (the engine links no image codec); app/ installs it at start-up.
 class ImageDecoder {
 public:
-    using Function = std::function<std::optional<DecodedImage>(const std::filesystem::path&)>;
+    using Function = std::function<std::optional<DecodedImage>(const std::filesystem::path&)>;  // as the context's
     static void Set(Function decoder);
     static std::optional<DecodedImage> Decode(const std::filesystem::path& file);
 };

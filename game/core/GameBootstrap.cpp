@@ -55,7 +55,7 @@ void GameBootstrap::Awake() {
 
 SaveData& GameBootstrap::Data() const { return _saveManager->Data; }
 
-void GameBootstrap::SetTargetFrameRate() { Application::targetFrameRate = TargetFrameRate; }
+void GameBootstrap::SetTargetFrameRate() { Application::SetTargetFrameRate(TargetFrameRate); }
 
 void GameBootstrap::EnsureSaveManager() { SaveManager::EnsureInstanceExists(GetScene()); }
 

@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
@@ -15,17 +16,12 @@ namespace {
 // Scene real time is a sum of 1/60 s steps; a deadline on an exact frame must not slip to the next one.
 constexpr double TimeEpsilon = 1e-9;
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
-
-fs::path& DataFolderSetting() {
-    static fs::path folder;
-    return folder;
-}
 }  // namespace
 
-void SaveManager::SetDataFolder(fs::path folder) { DataFolderSetting() = std::move(folder); }
+void SaveManager::SetDataFolder(fs::path folder) { EngineContext::Current().dataFolder = std::move(folder); }
 
 const fs::path& SaveManager::DataFolder() {
-    fs::path& folder = DataFolderSetting();
+    fs::path& folder = EngineContext::Current().dataFolder;
     if (folder.empty()) folder = ResolveDataFolder("");
     return folder;
 }

@@ -1,5 +1,6 @@
 #include "game/feedback/Haptics.h"
 
+#include "engine/core/EngineContext.h"
 #include "platform/haptics/HapticsBridge.h"
 
 namespace tavrin {
@@ -14,7 +15,9 @@ struct ActivityHandle {
 };
 }  // namespace
 
-void Haptics::SetBridge(HapticsBridge* bridge) { _bridge = bridge; }
+void Haptics::SetBridge(HapticsBridge* bridge) { EngineContext::Current().Provide(bridge); }
+
+HapticsBridge* Haptics::Bridge() { return EngineContext::Current().Find<HapticsBridge>(); }
 
 void Haptics::ResetForTests() {
     Enabled = true;
@@ -22,7 +25,7 @@ void Haptics::ResetForTests() {
     _isSupportedCached = false;
     _isSupported = false;
     _bound = false;
-    _bridge = nullptr;
+    SetBridge(nullptr);
 }
 
 // Runs once; any failure leaves the module unsupported and is never retried.
@@ -41,11 +44,12 @@ void Haptics::Init() {
 }
 
 bool Haptics::StartPlugin() {
-    if (!_bridge || !_bridge->Bind(AndroidClassName)) return false;
+    HapticsBridge* bridge = Bridge();
+    if (!bridge || !bridge->Bind(AndroidClassName)) return false;
     _bound = true;
-    ActivityHandle activity{*_bridge, _bridge->CurrentActivity()};
-    if (!activity.object || !_bridge->CallVoid("init", activity.object)) return false;
-    const std::optional<bool> supported = _bridge->CallBool("isSupported");
+    ActivityHandle activity{*bridge, bridge->CurrentActivity()};
+    if (!activity.object || !bridge->CallVoid("init", activity.object)) return false;
+    const std::optional<bool> supported = bridge->CallBool("isSupported");
     if (!supported) return false;
     _isSupportedCached = true;
     _isSupported = *supported;
@@ -69,8 +73,9 @@ void Haptics::Prepare() {
 void Haptics::Send(const char* method, int32_t argument, bool hasArgument) {
     if (!Enabled || !IsSupported()) return;
     if (!_bound) Init();
-    if (!_bound || !_bridge) return;
-    _bridge->CallVoid(method, hasArgument ? BridgeArgument{argument} : BridgeArgument{});
+    HapticsBridge* bridge = Bridge();
+    if (!_bound || !bridge) return;
+    bridge->CallVoid(method, hasArgument ? BridgeArgument{argument} : BridgeArgument{});
 }
 
 }  // namespace tavrin

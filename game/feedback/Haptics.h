@@ -17,7 +17,8 @@ public:
     // The player's switch, mirrored from the save record at start-up and by the settings service.
     static inline bool Enabled = true;
 
-    // app/ hands over the platform's bridge before start-up; without one the module is unsupported.
+    // app/ hands the platform's bridge to the engine context before start-up; without one the module is
+    // unsupported.
     static void SetBridge(HapticsBridge* bridge);
 
     static void Init();
@@ -37,12 +38,12 @@ public:
 private:
     static void Send(const char* method, int32_t argument, bool hasArgument);
     static bool StartPlugin();
+    static HapticsBridge* Bridge();
 
     static inline bool _initialized = false;
     static inline bool _isSupportedCached = false;
     static inline bool _isSupported = false;
     static inline bool _bound = false;
-    static inline HapticsBridge* _bridge = nullptr;
 };
 
 }  // namespace tavrin

@@ -5,13 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadExecutor.h"
 
 namespace tavrin {
 namespace {
 struct State {
-    AnalyticsSdk* sdk = nullptr;
     MainThreadExecutor* executor = nullptr;
     bool initRequested = false;
     bool isReady = false;
@@ -28,6 +28,8 @@ State& S() {
     return state;
 }
 
+AnalyticsSdk* Sdk() { return EngineContext::Current().Find<AnalyticsSdk>(); }
+
 bool IsBlank(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
@@ -36,7 +38,8 @@ AnalyticsParameter Integer(std::string name, int64_t value) { return {std::move(
 AnalyticsParameter Text(std::string name, std::string_view value) { return {std::move(name), std::string(value)}; }
 }  // namespace
 
-void AnalyticsService::SetSdk(AnalyticsSdk* sdk) { S().sdk = sdk; }
+// The SDK is a platform bridge: app/ hands it to the engine context like the others.
+void AnalyticsService::SetSdk(AnalyticsSdk* sdk) { EngineContext::Current().Provide(sdk); }
 void AnalyticsService::SetMainThread(MainThreadExecutor* executor) { S().executor = executor; }
 bool AnalyticsService::IsReady() { return S().isReady; }
 const std::deque<AnalyticsService::PendingEvent>& AnalyticsService::PendingEvents() { return S().pendingEvents; }
@@ -52,13 +55,14 @@ void AnalyticsService::Initialize(bool startCollectionEnabled) {
     if (s.initRequested) return;
     s.collectionEnabled = startCollectionEnabled;
     s.initRequested = true;
-    if (!s.sdk) return;  // nothing to answer: events keep queueing
-    s.sdk->SetAnalyticsCollectionEnabled(startCollectionEnabled);
+    AnalyticsSdk* sdk = Sdk();
+    if (!sdk) return;  // nothing to answer: events keep queueing
+    sdk->SetAnalyticsCollectionEnabled(startCollectionEnabled);
     if (!s.executor) {
         Log::Warning("Analytics has no main thread to answer on; events stay queued.");
         return;
     }
-    s.sdk->CheckAndFixDependencies([executor = s.executor, generation = s.generation](DependencyStatus status) {
+    sdk->CheckAndFixDependencies([executor = s.executor, generation = s.generation](DependencyStatus status) {
         executor->Post([generation, status] {
             if (generation == S().generation) OnDependencyChecked(status);
         });
@@ -67,14 +71,15 @@ void AnalyticsService::Initialize(bool startCollectionEnabled) {
 
 void AnalyticsService::OnDependencyChecked(DependencyStatus status) {
     State& s = S();
-    if (!s.sdk) return;
+    AnalyticsSdk* sdk = Sdk();
+    if (!sdk) return;
     if (status != DependencyStatus::Available) {
         s.dependencyFailed = true;
         s.pendingEvents.clear();
         return;
     }
     s.isReady = true;
-    s.sdk->SetAnalyticsCollectionEnabled(s.collectionEnabled);
+    sdk->SetAnalyticsCollectionEnabled(s.collectionEnabled);
     ApplyPendingUserProperty();
     FlushPendingEvents();
 }
@@ -82,20 +87,21 @@ void AnalyticsService::OnDependencyChecked(DependencyStatus status) {
 void AnalyticsService::SetCollectionEnabled(bool enabled) {
     State& s = S();
     s.collectionEnabled = enabled;
-    if (s.sdk) s.sdk->SetAnalyticsCollectionEnabled(enabled);
+    if (AnalyticsSdk* sdk = Sdk()) sdk->SetAnalyticsCollectionEnabled(enabled);
     if (s.isReady && enabled) FlushPendingEvents();
 }
 
 void AnalyticsService::SetUserLanguage(std::string_view languageCode) {
     if (IsBlank(languageCode)) return;
     S().pendingLanguage = std::string(languageCode);
-    if (S().isReady && S().sdk) S().sdk->SetUserProperty("language", languageCode);
+    if (AnalyticsSdk* sdk = Sdk(); S().isReady && sdk) sdk->SetUserProperty("language", languageCode);
 }
 
 void AnalyticsService::ApplyPendingUserProperty() {
     const State& s = S();
-    if (s.isReady && s.sdk && s.pendingLanguage && !IsBlank(*s.pendingLanguage))
-        s.sdk->SetUserProperty("language", *s.pendingLanguage);
+    AnalyticsSdk* sdk = Sdk();
+    if (s.isReady && sdk && s.pendingLanguage && !IsBlank(*s.pendingLanguage))
+        sdk->SetUserProperty("language", *s.pendingLanguage);
 }
 
 void AnalyticsService::LogEvent(std::string_view eventName, std::vector<AnalyticsParameter> parameters) {
@@ -123,7 +129,7 @@ void AnalyticsService::FlushPendingEvents() {
 }
 
 void AnalyticsService::Send(const PendingEvent& event) {
-    if (S().sdk) S().sdk->LogEvent(event.Name, event.Parameters);
+    if (AnalyticsSdk* sdk = Sdk()) sdk->LogEvent(event.Name, event.Parameters);
 }
 
 void AnalyticsService::LogLevelStart(int32_t levelIndex, int32_t wordsCount) {

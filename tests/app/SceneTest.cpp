@@ -53,9 +53,9 @@ protected:
         return count;
     }
 
-    LogCapture log;
     test::TempDir data;
     GameApp app;
+    LogCapture log;  // after the app: it listens to the app's engine context
 };
 
 TEST_F(RealScene, EveryReferenceIsSet) {

@@ -1,12 +1,15 @@
 #include "engine/ui/audio/AudioBackend.h"
 
-namespace tavrin {
-namespace {
-NullAudioBackend g_null;
-AudioBackend* g_backend = &g_null;
-}  // namespace
+#include "engine/core/EngineContext.h"
 
-AudioBackend& Audio::Backend() { return *g_backend; }
-void Audio::SetBackend(AudioBackend* backend) { g_backend = backend ? backend : &g_null; }
+namespace tavrin {
+
+AudioBackend& Audio::Backend() {
+    static NullAudioBackend silent;  // a fallback with nothing to reset, not a setting
+    AudioBackend* backend = EngineContext::Current().audio;
+    return backend ? *backend : silent;
+}
+
+void Audio::SetBackend(AudioBackend* backend) { EngineContext::Current().audio = backend; }
 
 }  // namespace tavrin

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "backend/sdl/SdlImageDecoder.h"
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "tests/support/TestSupport.h"
 
@@ -31,7 +32,7 @@ TEST(SdlImageDecoder, DecodesPngToStraightRgbaRowsTopToBottom) {
     EXPECT_EQ(image->width, 2);
     EXPECT_EQ(image->height, 2);
     EXPECT_EQ(image->rgba, std::vector<uint8_t>(pixels, pixels + 16));
-    ImageDecoder::Set(nullptr);
+    EngineContext::Current().Reset();
 }
 
 TEST(SdlImageDecoder, UnreadableFilesGiveNothingAndAWarning) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineContext.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "tests/support/TestSupport.h"
 
@@ -8,7 +10,6 @@ namespace {
 
 struct OverlayFixture : ::testing::Test {
     test::TempDir root, overlay;
-    std::filesystem::path previous = Resources::Root();
     OverlayFixture() {
         for (const auto& dir : {root.Path() / "Levels", root.Path() / "Localization", overlay.Path() / "Levels"})
             std::filesystem::create_directories(dir);
@@ -18,10 +19,7 @@ struct OverlayFixture : ::testing::Test {
         Resources::SetRoot(root.Path());
         Resources::SetOverlay(overlay.Path());
     }
-    ~OverlayFixture() override {
-        Resources::SetRoot(previous);
-        Resources::SetOverlay({});
-    }
+    ~OverlayFixture() override { EngineContext::Current().Reset(); }
 };
 
 TEST_F(OverlayFixture, OverlayReplacesOnlyTheFilesItHolds) {
@@ -35,6 +33,23 @@ TEST_F(OverlayFixture, OverlayReplacesOnlyTheFilesItHolds) {
 TEST_F(OverlayFixture, ResourceNamesNeverLeaveTheFolders) {
     EXPECT_FALSE(Resources::LoadText("../Levels/en"));
     EXPECT_FALSE(Resources::LoadText("/etc/hostname"));
+}
+
+// A folder without the bundled fonts (the source assets) takes the system's file, and says so once per load.
+TEST_F(OverlayFixture, MissingResourceFallsBackToTheContextsFileWithAWarning) {
+    test::TempDir system;
+    test::WriteFile(system.Path() / "Main.ttf", "FONT");
+    test::WriteFile(root.Path() / "Levels" / "Title.ttf", "BUNDLED");
+    EngineContext::Current().resourceFallbacks = {{"Fonts/Main.ttf", system.Path() / "Main.ttf"},
+                                                  {"Levels/Title.ttf", system.Path() / "Absent.ttf"},
+                                                  {"Fonts/Gone.ttf", system.Path() / "Absent.ttf"}};
+    LogCapture log;
+    EXPECT_EQ(Resources::Locate("Fonts/Main", ".ttf"), system.Path() / "Main.ttf");
+    EXPECT_EQ(Resources::Locate("Levels/Title", ".ttf"), root.Path() / "Levels" / "Title.ttf");
+    EXPECT_FALSE(Resources::Locate("Fonts/Gone", ".ttf"));
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Fonts/Main.ttf is missing from the assets folder; using " +
+                                                    (system.Path() / "Main.ttf").string()));
 }
 
 }  // namespace

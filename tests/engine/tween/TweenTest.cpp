@@ -27,9 +27,9 @@ TEST_F(TweenTest, DefaultEaseIsOutQuadAndEndIsExact) {
 }
 
 TEST_F(TweenTest, LibraryDefaultEaseIsSettable) {
-    TweenDefaults::ease = Ease::Linear;
+    manager.SetDefaultEase(Ease::Linear);
     Move(1, 1);
-    TweenDefaults::ease = Ease::OutQuad;
+    manager.SetDefaultEase(Ease::OutQuad);
     Frames(30);
     EXPECT_NEAR(value, 0.5f, 1e-4f);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/audio/AudioClips.h"
@@ -13,7 +14,7 @@ namespace {
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() { Audio::SetBackend(&backend); }
-    ~AudioSourceTest() override { Audio::SetBackend(nullptr); }
+    ~AudioSourceTest() override { EngineContext::Current().Reset(); }
 
     AudioSource& Source() { return s.scene.CreateObject("Sfx").AddComponent<AudioSource>(); }
 
@@ -81,7 +82,6 @@ TEST(AudioClips, ResolvesWavOrOggAndWarnsOnceWhenMissing) {
     EXPECT_EQ(LoadAudioClip("Audio/missing"), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Audio clip not found: Audio/missing"));
-    Resources::SetRoot(AssetsDir());
 }
 
 }  // namespace

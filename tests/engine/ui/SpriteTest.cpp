@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/ImageDecoder.h"
@@ -30,8 +31,7 @@ TEST(Sprites, LoadDecodesOnceCachesAndWarnsOnceWhenMissing) {
     EXPECT_EQ(LoadSprite("Icons/Nope"), nullptr);
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sprite not found: Icons/Nope"));
-    ImageDecoder::Set(nullptr);
-    Resources::SetRoot(AssetsDir());
+    EngineContext::Current().Reset();
 }
 
 TEST(Sprites, UndecodableFileGivesNoneWithWarning) {
@@ -43,8 +43,7 @@ TEST(Sprites, UndecodableFileGivesNoneWithWarning) {
     LogCapture log;
     EXPECT_EQ(LoadSprite("Icons/Broken"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sprite could not be decoded: Icons/Broken"));
-    ImageDecoder::Set(nullptr);
-    Resources::SetRoot(AssetsDir());
+    EngineContext::Current().Reset();
 }
 
 }  // namespace

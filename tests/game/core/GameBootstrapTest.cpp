@@ -40,7 +40,7 @@ protected:
         Haptics::ResetForTests();
         Haptics::SetBridge(&bridge);
         SaveManager::SetDataFolder(dir.Path());
-        Application::targetFrameRate = -1;
+        Application::SetTargetFrameRate(-1);
     }
     void TearDown() override { Haptics::ResetForTests(); }
 
@@ -65,7 +65,7 @@ TEST_F(GameBootstrapTest, RunsTheStartUpStepsInOrder) {
         "InitPlayerStats",    "InitLevels",        "InitSound",       "InitSettings",     "InitFeatureUnlocks",
         "InitRateUs",         "InitHaptics"};
     EXPECT_EQ(bootstrap.StepTrace(), expected);
-    EXPECT_EQ(Application::targetFrameRate, 60);
+    EXPECT_EQ(Application::TargetFrameRate(), 60);
     EXPECT_TRUE(fs::exists(dir.Path() / "save.json"));
 }
 

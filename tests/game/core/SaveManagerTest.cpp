@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/UtcClock.h"
 #include "game/core/SaveJson.h"
@@ -23,7 +24,7 @@ protected:
         SaveManager::SetDataFolder(dir.Path());
         UtcClock::Set(StartTicks);
     }
-    void TearDown() override { UtcClock::UseSystem(); }
+    void TearDown() override { EngineContext::Current().Reset(); }
 
     SaveManager& Start() {
         world.scene.Start();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/audio/AudioSource.h"
@@ -23,7 +24,7 @@ using CallKind = RecordingAudioBackend::CallKind;
 class SoundServiceTest : public ::testing::Test {
 protected:
     SoundServiceTest() { Audio::SetBackend(&backend); }
-    ~SoundServiceTest() override { Audio::SetBackend(nullptr); }
+    ~SoundServiceTest() override { EngineContext::Current().Reset(); }
 
     void SetUp() override {
         music.clip = &musicClip;
@@ -147,7 +148,7 @@ TEST(SoundServiceTable, DuplicateNameIsReportedOnceAndTheFirstEntryPlays) {
         sound.PlaySFX("button_click");
         EXPECT_EQ(backend.PlayedClips(), std::vector<std::string>{"Audio/first"});
     }
-    Audio::SetBackend(nullptr);
+    EngineContext::Current().Reset();
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "Sound effect listed twice: button_click"));
 }
@@ -177,11 +178,10 @@ TEST(SoundServicePool, EmptyPoolPlaysNothing) {
         sound.PlaySFX("button_click");
         EXPECT_TRUE(backend.PlayedClips().empty());
     }
-    Audio::SetBackend(nullptr);
+    EngineContext::Current().Reset();
 }
 
 TEST(SoundServiceClips, DefaultClipsCoverEveryEffectAndTheMusic) {
-    const auto previousRoot = Resources::Root();
     Resources::SetRoot(test::AssetsDir());
     LogCapture log;
     {
@@ -193,7 +193,7 @@ TEST(SoundServiceClips, DefaultClipsCoverEveryEffectAndTheMusic) {
         ASSERT_NE(music.clip, nullptr);
         EXPECT_EQ(music.clip->name, "Audio/music_loop");
     }
-    Resources::SetRoot(previousRoot);
+    EngineContext::Current().Reset();
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().message;
 }
 
@@ -224,8 +224,8 @@ TEST(SoundServiceStartUp, CreationSeesTheSwitchesOfTheLoadedSave) {
         settings.SetMusicEnabled(true);
         EXPECT_TRUE(music.IsPlaying());
     }
-    Audio::SetBackend(nullptr);
     Haptics::ResetForTests();  // the start-up also started haptics
+    EngineContext::Current().Reset();
 }
 
 }  // namespace

@@ -1,23 +1,24 @@
 #pragma once
 #include <filesystem>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Resources.h"
 #include "game/localization/LocalizationService.h"
 #include "tests/support/TestSupport.h"
 
 namespace tavrin::test {
 
-// Small string tables under a temporary asset root; the previous root comes back at destruction.
+// Small string tables under a temporary asset root; the engine context is reset at destruction.
 class FixtureTables {
 public:
-    FixtureTables() : _previousRoot(Resources::Root()) {
+    FixtureTables() {
         std::filesystem::create_directories(Folder());
         Write("en", "hello,Hello\nlevel,Level\nlevel_locked_tooltip,Finish level {0} first\n");
         Write("ro", "hello,Salut\r\nlevel,Nivelul\r\nlevel_locked_tooltip,Termină nivelul {0}\r\n");
         Resources::SetRoot(_dir.Path());
         LocalizationService::selectedLanguageIndex = 0;
     }
-    ~FixtureTables() { Resources::SetRoot(_previousRoot); }
+    ~FixtureTables() { EngineContext::Current().Reset(); }
     FixtureTables(const FixtureTables&) = delete;
     FixtureTables& operator=(const FixtureTables&) = delete;
 
@@ -28,7 +29,6 @@ private:
     std::filesystem::path Folder() const { return _dir.Path() / "Localization"; }
 
     TempDir _dir;
-    std::filesystem::path _previousRoot;
 };
 
 }  // namespace tavrin::test

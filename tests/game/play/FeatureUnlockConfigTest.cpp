@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "tests/support/TestSupport.h"
@@ -48,7 +49,6 @@ TEST(FeatureUnlockConfig, ShippedFileMatchesTheBuiltInDefaults) {
 
 TEST(FeatureUnlockConfig, MalformedOrMissingFileFallsBackToDefaultsWithAWarning) {
     test::TempDir assets;
-    const std::filesystem::path previous = Resources::Root();
     Resources::SetRoot(assets.Path());
     LogCapture log;
     EXPECT_EQ(FeatureUnlockConfig::Load(), FeatureUnlockConfig::Defaults());
@@ -62,7 +62,7 @@ TEST(FeatureUnlockConfig, MalformedOrMissingFileFallsBackToDefaultsWithAWarning)
                              "Config file is malformed: " + file.string() + "; using built-in defaults."));
     test::WriteFile(file, R"([{"featureId":"shop","unlockLevel":9}])");
     EXPECT_EQ(FeatureUnlockConfig::Load(), (Features{{"shop", 9}}));
-    Resources::SetRoot(previous);
+    EngineContext::Current().Reset();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "game/core/GameBootstrap.h"
@@ -17,17 +18,16 @@ namespace {
 
 class LevelManagerStartUpTest : public ::testing::Test {
 protected:
-    LevelManagerStartUpTest() : previousRoot(Resources::Root()) {
+    LevelManagerStartUpTest() {
         test::WriteLevelFixtureAssets(assets.Path());
         Resources::SetRoot(assets.Path());
         SaveManager::SetDataFolder(data.Path());
         bootstrap.SetLocalizationService(&localization);
     }
-    ~LevelManagerStartUpTest() override { Resources::SetRoot(previousRoot); }
+    ~LevelManagerStartUpTest() override { EngineContext::Current().Reset(); }
 
     test::TempDir assets;
     test::TempDir data;
-    std::filesystem::path previousRoot;
     test::ManualScene world;
     GameBootstrap& bootstrap = world.scene.CreateObject("Bootstrap").AddComponent<GameBootstrap>();
     LocalizationService& localization = world.scene.CreateObject("Localization").AddComponent<LocalizationService>();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -51,7 +52,7 @@ inline void WriteLevelFixtureAssets(const std::filesystem::path& root) {
 // manager wired to three screens, a fader and the locked-level tooltip.
 class LevelManagerTestWorld {
 public:
-    explicit LevelManagerTestWorld(const std::string& languageCode = "en") : _previousRoot(Resources::Root()) {
+    explicit LevelManagerTestWorld(const std::string& languageCode = "en") {
         WriteLevelFixtureAssets(_assets.Path());
         Resources::SetRoot(_assets.Path());
         Audio::SetBackend(&audio);
@@ -68,8 +69,7 @@ public:
     ~LevelManagerTestWorld() {
         world.scene.RemoveSystem(tweens);
         Haptics::ResetForTests();
-        Audio::SetBackend(nullptr);
-        Resources::SetRoot(_previousRoot);
+        EngineContext::Current().Reset();
     }
     LevelManagerTestWorld(const LevelManagerTestWorld&) = delete;
     LevelManagerTestWorld& operator=(const LevelManagerTestWorld&) = delete;
@@ -145,7 +145,6 @@ private:
 
     TempDir _assets;
     TempDir _data;
-    std::filesystem::path _previousRoot;
     AudioClip _lockedClip{"Audio/level_locked", "level_locked.wav"};
     AudioClip _tooltipClip{"Audio/tooltip_pop", "tooltip_pop.wav"};
     AudioClip _fadeClip{"Audio/screen_fade", "screen_fade.wav"};

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/TweenManager.h"
@@ -49,8 +50,8 @@ protected:
     }
     ~PlayFixture() override {
         s.scene.RemoveSystem(tweens);
-        Audio::SetBackend(nullptr);
         Haptics::ResetForTests();
+        EngineContext::Current().Reset();
     }
 
     void BuildServices() {

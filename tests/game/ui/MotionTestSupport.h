@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/EngineContext.h"
 #include "engine/core/Resources.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
@@ -42,8 +43,8 @@ protected:
         s.Frames(1);
     }
     ~MotionFixture() override {
-        Audio::SetBackend(nullptr);
         Haptics::ResetForTests();
+        EngineContext::Current().Reset();
     }
 
     void Frames(int count) {

@@ -1,0 +1,5 @@
+#include "backend/sdl/SdlFrontEnd.h"
+#include "game/play/LevelManager.h"
+#include "platform/haptics/HapticsBridge.h"
+#include "engine/core/Scene.h"
+#include "app/ui/UiKit.h"

@@ -1,0 +1,2 @@
+#include "engine/ui/DrawList.h"
+#include "SdlRenderer.h"

@@ -1,0 +1,2 @@
+#include "engine/core/Clock.h"
+#include <vector>

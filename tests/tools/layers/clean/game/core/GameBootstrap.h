@@ -1,0 +1,2 @@
+#include "game/play/LevelManager.h"
+#include "game/economy/WalletService.h"

@@ -1,0 +1,2 @@
+#include "game/feedback/Haptics.h"
+#include "game/core/SaveData.h"

@@ -1,0 +1,2 @@
+#include "game/play/LevelManager.h"
+#include "game/ui/Popup.h"

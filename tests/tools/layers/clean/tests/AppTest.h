@@ -1,0 +1,2 @@
+#include "app/GameApp.h"
+#include "backend/sdl/SdlFrontEnd.h"

@@ -1,0 +1,2 @@
+#include "engine/ui/DrawList.h"
+#include "game/play/Row.h"
