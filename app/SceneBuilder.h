@@ -18,6 +18,7 @@ public:
 
 private:
     void BuildServices();
+    void BuildDailyServices(GameObject& services);
     void BuildSound(GameObject& services);
     UiCanvas& BuildCanvas();
     void WireScreens(UiCanvas& canvas);
