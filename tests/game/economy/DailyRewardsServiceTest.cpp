@@ -89,7 +89,9 @@ TEST_F(DailyRewardsServiceTest, StoredTextDecidesTheStreak) {
         EXPECT_EQ(rewards.CanClaimToday(), c.canClaim) << c.lastClaim;
         EXPECT_EQ(rewards.GetTodayIndex(), c.index) << c.lastClaim << " " << c.streak;
         EXPECT_EQ(rewards.Claim(), c.streakAfterClaim != 0);
-        if (c.streakAfterClaim != 0) EXPECT_EQ(Data().dailyRewardStreak, c.streakAfterClaim) << c.lastClaim;
+        if (c.streakAfterClaim != 0) {
+            EXPECT_EQ(Data().dailyRewardStreak, c.streakAfterClaim) << c.lastClaim;
+        }
     }
 }
 
