@@ -49,7 +49,7 @@ struct QuestScreen {
         ui.timerText = &Label(screen, 800);
         for (int i = 0; i < 3; ++i) ui.questItemsUI.push_back(&Row(screen, i));
         screen.SetActive(true);
-        for (int i = 0; i < 180; ++i) Frame();
+        for (int i = 0; i < 60 * 12; ++i) Frame();  // every digit drawn once, so the glyph atlas holds them
     }
     ~QuestScreen() { UtcClock::UseSystem(); }
 
