@@ -1,5 +1,7 @@
 #include "game/economy/DailyRewardRules.h"
 
+#include "game/core/SaturatingMath.h"
+
 namespace tavrin {
 namespace {
 UtcTicks DayStart(UtcTicks ticks) { return UtcClock::FromDate(UtcClock::ToDate(ticks)); }
@@ -23,7 +25,7 @@ bool DailyRewardRules::StreakContinues(std::string_view lastClaim, UtcTicks now)
 
 int32_t DailyRewardRules::NextStreak(std::string_view lastClaim, int32_t streak, UtcTicks now) {
     if (!StreakContinues(lastClaim, now)) return 1;
-    return streak < INT32_MAX ? streak + 1 : INT32_MAX;
+    return SaturatingAdd(streak, 1);
 }
 
 int32_t DailyRewardRules::TodayIndex(std::string_view lastClaim, int32_t streak, UtcTicks now, int32_t cycleLength) {
