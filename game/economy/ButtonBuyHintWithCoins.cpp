@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "game/economy/HintGrantedAnimation.h"
-#include "game/economy/RewardExtensions.h"
+#include "game/economy/Reward.h"
 #include "game/economy/WalletService.h"
 #include "game/ui/ScreenSwitcher.h"
 

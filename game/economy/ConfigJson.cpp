@@ -6,6 +6,14 @@
 #include "engine/core/Resources.h"
 
 namespace tavrin::config {
+namespace {
+std::optional<RewardType> RewardTypeNamed(std::string_view name) {
+    if (name == "Coins") return RewardType::Coins;
+    if (name == "HintLetters") return RewardType::HintLetters;
+    if (name == "HintWords") return RewardType::HintWords;
+    return std::nullopt;
+}
+}  // namespace
 
 std::string Join(const std::string& where, std::string_view key) {
     return where.empty() ? std::string(key) : where + "." + std::string(key);
@@ -47,7 +55,7 @@ int32_t Int(const Json& object, std::string_view key, const std::string& where, 
 
 Reward ReadReward(const Json& value, const std::string& where) {
     const std::string typeName = String(value, "type", where);
-    const std::optional<RewardType> type = ParseRewardType(typeName);
+    const std::optional<RewardType> type = RewardTypeNamed(typeName);
     if (!type) throw Error(Join(where, "type") + " \"" + typeName + "\" is not Coins, HintLetters or HintWords");
     return Reward{*type, Int(value, "amount", where, 0)};
 }

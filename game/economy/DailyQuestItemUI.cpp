@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/SaveData.h"
 #include "game/economy/QuestDefinition.h"
-#include "game/economy/RewardExtensions.h"
+#include "game/economy/Reward.h"
 
 namespace tavrin {
 namespace {

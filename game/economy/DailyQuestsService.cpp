@@ -6,7 +6,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/QuestDraw.h"
-#include "game/economy/RewardExtensions.h"
+#include "game/economy/Reward.h"
 
 namespace tavrin {
 

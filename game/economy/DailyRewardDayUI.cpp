@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/RewardExtensions.h"
+#include "game/economy/Reward.h"
 
 namespace tavrin {
 namespace {

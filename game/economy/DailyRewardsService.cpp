@@ -4,7 +4,7 @@
 #include "game/core/SaveData.h"
 #include "game/core/SaveManager.h"
 #include "game/economy/DailyRewardRules.h"
-#include "game/economy/RewardExtensions.h"
+#include "game/economy/Reward.h"
 
 namespace tavrin {
 

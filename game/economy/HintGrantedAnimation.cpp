@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/economy/RewardExtensions.h"
+#include "game/economy/Reward.h"
 #include "game/feedback/Haptics.h"
 #include "game/feedback/SoundService.h"
 

@@ -1,27 +1,30 @@
 #include "game/economy/Reward.h"
 
-#include <array>
-#include <utility>
+#include <string>
 
-namespace tavrin {
-namespace {
-constexpr std::array<std::pair<RewardType, std::string_view>, 3> Names = {{
-    {RewardType::Coins, "Coins"},
-    {RewardType::HintLetters, "HintLetters"},
-    {RewardType::HintWords, "HintWords"},
-}};
-}  // namespace
+#include "engine/core/Log.h"
+#include "engine/ui/Sprite.h"
+#include "game/economy/WalletService.h"
 
-std::string_view RewardTypeName(RewardType type) {
-    for (const auto& [value, name] : Names)
-        if (value == type) return name;
-    return "";
+namespace tavrin::RewardExtensions {
+
+void Grant(const Reward& reward, WalletService* walletService) {
+    if (!walletService) return;
+    switch (reward.type) {
+        case RewardType::Coins: walletService->AddCoins(reward.amount); return;
+        case RewardType::HintLetters: walletService->AddHintLetters(reward.amount); return;
+        case RewardType::HintWords: walletService->AddHintWords(reward.amount); return;
+    }
+    Log::Warning("Unknown reward type: " + std::to_string(static_cast<int32_t>(reward.type)));
 }
 
-std::optional<RewardType> ParseRewardType(std::string_view name) {
-    for (const auto& [value, text] : Names)
-        if (text == name) return value;
-    return std::nullopt;
+const Sprite* GetIcon(const Reward& reward) {
+    switch (reward.type) {
+        case RewardType::Coins: return LoadSprite("Icons/Coin");
+        case RewardType::HintLetters: return LoadSprite("Icons/HintLetter");
+        case RewardType::HintWords: return LoadSprite("Icons/HintWord");
+    }
+    return nullptr;
 }
 
-}  // namespace tavrin
+}  // namespace tavrin::RewardExtensions

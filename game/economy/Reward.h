@@ -1,21 +1,25 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-#include <string_view>
 
 namespace tavrin {
 
+class WalletService;
+struct Sprite;
+
 enum class RewardType : int32_t { Coins = 0, HintLetters = 1, HintWords = 2 };
 
-// A prize: a currency and an amount. Designer data only; never stored in the save.
+// A currency and an amount; designer data, never saved. The empty reward is (Coins, 0).
 struct Reward {
     RewardType type = RewardType::Coins;
     int32_t amount = 0;
     bool operator==(const Reward&) const = default;
 };
 
-// The names designers write in the config files ("Coins", "HintLetters", "HintWords").
-std::string_view RewardTypeName(RewardType type);
-std::optional<RewardType> ParseRewardType(std::string_view name);
+namespace RewardExtensions {
+// Adds the reward to the wallet; an unknown type grants nothing and logs a warning.
+void Grant(const Reward& reward, WalletService* walletService);
+// The currency's icon ("Icons/Coin", "Icons/HintLetter", "Icons/HintWord"), none for an unknown type.
+const Sprite* GetIcon(const Reward& reward);
+}  // namespace RewardExtensions
 
 }  // namespace tavrin

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "game/economy/Icons.h"
-#include "game/economy/RewardExtensions.h"
+#include "game/economy/Reward.h"
 #include "tests/game/economy/EconomyTestWorld.h"
 
 namespace tavrin::test {
