@@ -5,6 +5,8 @@ namespace tavrin {
 class GameBootstrap;
 class SettingsService;
 class WalletService;
+class DailyQuestsService;
+class DailyRewardsService;
 class LocalizationService;
 class SoundService;
 class SystemLanguage;
@@ -20,6 +22,8 @@ struct GameServices {
     GameBootstrap* bootstrap = nullptr;
     SettingsService* settings = nullptr;
     WalletService* wallet = nullptr;
+    DailyQuestsService* dailyQuests = nullptr;
+    DailyRewardsService* dailyRewards = nullptr;
     LocalizationService* localization = nullptr;
     SoundService* sound = nullptr;
     SystemLanguage* systemLanguage = nullptr;

@@ -7,6 +7,10 @@
 #include "engine/ui/audio/AudioSource.h"
 #include "game/core/GameBootstrap.h"
 #include "game/core/SettingsService.h"
+#include "game/economy/DailyQuestConfig.h"
+#include "game/economy/DailyQuestsService.h"
+#include "game/economy/DailyRewardsConfig.h"
+#include "game/economy/DailyRewardsService.h"
 #include "game/economy/WalletService.h"
 #include "game/feedback/SoundService.h"
 #include "game/feedback/Tutorial.h"
@@ -33,6 +37,7 @@ void SceneBuilder::BuildServices() {
     _services.settings = &services.CreateChild("SettingsService").AddComponent<SettingsService>();
     _services.wallet = &services.CreateChild("WalletService").AddComponent<WalletService>();
     _services.localization = &services.CreateChild("LocalizationService").AddComponent<LocalizationService>();
+    BuildDailyServices(services);
     _services.levels = &services.CreateChild("LevelManager").AddComponent<LevelManager>();
     _services.featureUnlocks = &services.CreateChild("FeatureUnlockService").AddComponent<FeatureUnlockService>();
     _services.tutorial = &services.CreateChild("Tutorial").AddComponent<Tutorial>();
@@ -42,6 +47,8 @@ void SceneBuilder::BuildServices() {
     auto& boot = services.CreateChild("GameBootstrap").AddComponent<GameBootstrap>();
     boot.SetSettingsService(_services.settings);
     boot.SetWalletService(_services.wallet);
+    boot.SetDailyQuestsService(_services.dailyQuests);
+    boot.SetDailyRewardsService(_services.dailyRewards);
     boot.SetLocalizationService(_services.localization);
     boot.SetSoundService(_services.sound);
     boot.SetLevelManager(_services.levels);
@@ -53,6 +60,18 @@ void SceneBuilder::BuildServices() {
     _services.levels->SetLocalizationService(_services.localization);
     _services.ranks->SetWalletService(_services.wallet);
     _services.ranks->SetPlayerStatsService(_services.playerStats);
+}
+
+// The designers' quest pool and reward cycle are read here, before start-up hands out the save.
+void SceneBuilder::BuildDailyServices(GameObject& services) {
+    auto& quests = services.CreateChild("DailyQuestsService").AddComponent<DailyQuestsService>();
+    DailyQuestConfig questConfig = DailyQuestConfig::Load();
+    quests.questPool = std::move(questConfig.questPool);
+    quests.questsPerDay = questConfig.questsPerDay;
+    _services.dailyQuests = &quests;
+    auto& rewards = services.CreateChild("DailyRewardsService").AddComponent<DailyRewardsService>();
+    rewards.cycle = DailyRewardsConfig::Load().cycle;
+    _services.dailyRewards = &rewards;
 }
 
 void SceneBuilder::BuildSound(GameObject& services) {

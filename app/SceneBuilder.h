@@ -34,6 +34,7 @@ private:
     };
 
     void BuildServices();
+    void BuildDailyServices(GameObject& services);
     void BuildSound(GameObject& services);
     void BuildEntries(UiCanvas& canvas);
     ScreenContext Context(const ScreenEntry& entry, UiCanvas& canvas);

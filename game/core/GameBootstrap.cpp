@@ -7,6 +7,8 @@
 #include "engine/core/Time.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SettingsService.h"
+#include "game/economy/DailyQuestsService.h"
+#include "game/economy/DailyRewardsService.h"
 #include "game/economy/WalletService.h"
 #include "game/feedback/Haptics.h"
 #include "game/feedback/SoundService.h"
@@ -84,9 +86,16 @@ void GameBootstrap::InitWallet() {
     else Log::Error("Start-up: no wallet service is set.");
 }
 
-void GameBootstrap::InitDailyQuests() {}  // DailyQuestsService.Init(data, wallet)
+// After the wallet, which quest rewards are granted through; draws today's set when the UTC day changed.
+void GameBootstrap::InitDailyQuests() {
+    if (_dailyQuestsService) _dailyQuestsService->Init(Data(), _walletService);
+    else Log::Error("Start-up: no daily quests service is set.");
+}
 
-void GameBootstrap::InitDailyRewards() {}  // DailyRewardsService.Init(data, wallet)
+void GameBootstrap::InitDailyRewards() {
+    if (_dailyRewardsService) _dailyRewardsService->Init(Data(), _walletService);
+    else Log::Error("Start-up: no daily rewards service is set.");
+}
 
 void GameBootstrap::InitRewardBox() {}  // RewardBoxService.Init(data, wallet)
 

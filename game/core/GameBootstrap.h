@@ -6,6 +6,8 @@
 
 namespace tavrin {
 
+class DailyQuestsService;
+class DailyRewardsService;
 class FeatureUnlockService;
 class LevelManager;
 class LocalizationService;
@@ -29,6 +31,8 @@ public:
     void SetSettingsService(SettingsService* service) { _settingsService = service; }
     void SetLocalizationService(LocalizationService* service) { _localizationService = service; }
     void SetWalletService(WalletService* service) { _walletService = service; }
+    void SetDailyQuestsService(DailyQuestsService* service) { _dailyQuestsService = service; }
+    void SetDailyRewardsService(DailyRewardsService* service) { _dailyRewardsService = service; }
     void SetSoundService(SoundService* service) { _soundService = service; }
     void SetLevelManager(LevelManager* manager) { _levelManager = manager; }
     void SetFeatureUnlockService(FeatureUnlockService* service) { _featureUnlockService = service; }
@@ -72,6 +76,8 @@ private:
     SettingsService* _settingsService = nullptr;
     LocalizationService* _localizationService = nullptr;
     WalletService* _walletService = nullptr;
+    DailyQuestsService* _dailyQuestsService = nullptr;
+    DailyRewardsService* _dailyRewardsService = nullptr;
     SoundService* _soundService = nullptr;
     LevelManager* _levelManager = nullptr;
     FeatureUnlockService* _featureUnlockService = nullptr;

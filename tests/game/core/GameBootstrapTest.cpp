@@ -9,6 +9,9 @@
 #include "engine/core/Time.h"
 #include "game/core/SaveManager.h"
 #include "game/core/SettingsService.h"
+#include "game/economy/DailyQuestsService.h"
+#include "game/economy/DailyRewardsService.h"
+#include "game/economy/WalletService.h"
 #include "game/feedback/Haptics.h"
 #include "platform/haptics/RecordingHapticsBridge.h"
 #include "tests/support/TestSupport.h"
@@ -88,6 +91,25 @@ TEST_F(GameBootstrapTest, HapticsSwitchComesFromTheSaveBeforeItsStartUp) {
     EXPECT_FALSE(Haptics::Enabled);
     EXPECT_EQ(bridge.bindings, std::vector<std::string>{Haptics::AndroidClassName});
     EXPECT_TRUE(Haptics::IsSupported());
+}
+
+TEST_F(GameBootstrapTest, DailyServicesGetTheLoadedSaveAndTheWallet) {
+    test::WriteFile(dir.Path() / "save.json", R"({"coins":41,"dailyQuestDateUtc":"2001-01-01"})");
+    auto& wallet = world.scene.CreateObject("Wallet").AddComponent<WalletService>();
+    auto& quests = world.scene.CreateObject("Quests").AddComponent<DailyQuestsService>();
+    quests.questPool.pool = {{"win", QuestType::WinLevels, 1, {RewardType::Coins, 9}}};
+    auto& rewards = world.scene.CreateObject("Rewards").AddComponent<DailyRewardsService>();
+    rewards.cycle = {{RewardType::Coins, 5}};
+    GameBootstrap& bootstrap = AddBootstrap();
+    bootstrap.SetWalletService(&wallet);
+    bootstrap.SetDailyQuestsService(&quests);
+    bootstrap.SetDailyRewardsService(&rewards);
+    world.scene.Start();
+    EXPECT_NE(SaveManager::I->Data.dailyQuestDateUtc, "2001-01-01");  // drawn at start-up for today
+    quests.AddProgress(QuestType::WinLevels, 1);
+    EXPECT_TRUE(quests.Claim("win"));
+    EXPECT_TRUE(rewards.Claim());
+    EXPECT_EQ(SaveManager::I->Data.coins, 41 + 9 + 5);
 }
 
 TEST_F(GameBootstrapTest, MissingSettingsReferenceIsLoggedAndTheRestStillRuns) {
