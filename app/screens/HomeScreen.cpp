@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/GameServices.h"
+#include "app/screens/HomeFeatureBar.h"
 #include "app/screens/Screens.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
@@ -105,7 +106,7 @@ void BuildButtons(GameObject& home, HomeScreenParts& parts) {
     PlaceStretched(*parts.levels->Owner().FindChild("Label"), 120, 40, 4, 4);
     PlaceCentered(MakeIcon(parts.levels->Owner(), "Icon", "Levels", {92, 92}).Owner(), {0, 0.5f}, {90, 0}, {92, 92});
     Button& language = MakeButton(home, "HomeLanguageButton", "", Look::IndigoLight, Look::Cream, {140, 140});
-    PlaceCentered(language.Owner(), {0, 0}, {110, 130}, {140, 140});
+    PlaceCentered(language.Owner(), {0, 0.475f}, {110, 0}, {140, 140});
     language.Owner().AddComponent<AniButton>();
     MakeIcon(language.Owner(), "Icon", "Language", {100, 100});
     parts.language = &language;
@@ -145,6 +146,7 @@ BuiltScreen BuildHomeScreen(ScreenContext& c) {
     BuildTitle(home, parts);
     BuildButtons(home, parts);
     BuildBalances(home, parts);
+    BuildHomeFeatureBar(home, parts);
     return {&home};
 }
 

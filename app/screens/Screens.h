@@ -25,6 +25,7 @@ struct HomeScreenParts {
     Button* language = nullptr;
     Text* levelNumberText = nullptr;
     HintsWidgetUI* hints = nullptr;
+    std::vector<Button*> featureButtons;  // the bottom bar (HomeFeatureBar.h)
 };
 
 struct LevelSelectParts {
