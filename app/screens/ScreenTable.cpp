@@ -24,6 +24,7 @@ constexpr ScreenEntry Entries[] = {
     {"HintLettersPopup", ScreenKind::Popup, BuildHintLetters},
     {"HintWordsPopup", ScreenKind::Popup, BuildHintWords},
     {"TutorialPopup", ScreenKind::Popup, BuildTutorialPopup, WireTutorialPopup},
+    {"RewardsPopup", ScreenKind::Popup, BuildRewardsPopup, WireRewardsPopup},
     {"LanguagePanel", ScreenKind::Popup, BuildLanguagePanel, WireLanguagePanel},
     {"ScreenFader", ScreenKind::Cover, BuildScreenFader, WireScreenFader},
 };

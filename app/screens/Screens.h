@@ -16,6 +16,7 @@ class LangButtonUI;
 class LanguageSelectorUI;
 class CoinWidgetUI;
 class HintsWidgetUI;
+class RewardsGetUI;
 struct GameServices;
 
 struct HomeScreenParts {
@@ -45,6 +46,11 @@ struct WinPopupParts : PopupParts {
     Button* next = nullptr;
 };
 
+struct RewardsPopupParts : PopupParts {
+    RewardsGetUI* ui = nullptr;  // ShowRewards lists what was just granted and opens the popup
+    Button* close = nullptr;
+};
+
 struct OfferPopupParts : PopupParts {
     Button* close = nullptr;
 };
@@ -69,6 +75,7 @@ struct GameScreens {
     LevelErrorParts levelError;
     CoinWidgetUI* coins = nullptr;
     WinPopupParts win;
+    RewardsPopupParts rewards;
     OfferPopupParts hintLetters;
     OfferPopupParts hintWords;
     OfferPopupParts tutorial;
@@ -91,6 +98,8 @@ BuiltScreen BuildCoinHud(ScreenContext& c);
 void WireCoinHud(ScreenContext& c);
 BuiltScreen BuildWinPopup(ScreenContext& c);
 void WireWinPopup(ScreenContext& c);
+BuiltScreen BuildRewardsPopup(ScreenContext& c);
+void WireRewardsPopup(ScreenContext& c);
 BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char* titleKey, const char* bodyKey,
                             const char* icon);
 BuiltScreen BuildTutorialPopup(ScreenContext& c);
