@@ -1,7 +1,8 @@
 # Runs one scenario script headless on an empty data folder. Header lines may set the start time
 # ("# now: ISO"), extra environment ("# env: NAME=VALUE"), the exit status expected ("# expect-status: 1")
 # and a pattern its standard error must hold ("# expect-stderr: REGEX"). "# then: OTHER.tvs" runs another
-# script afterwards on the same data folder, as a player starting the game again would.
+# script afterwards on the same data folder, as a player starting the game again would. "# save: FILE" (relative
+# to the script) starts the run from that save.json instead of a first start.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} header LIMIT_COUNT 8)
@@ -20,6 +21,10 @@ foreach(line ${header})
     set(expect_message "${CMAKE_MATCH_1}")
   elseif(line MATCHES "^# then: (.+)$")
     list(APPEND followers ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# save: (.+)$")
+    get_filename_component(script_folder ${SCRIPT} DIRECTORY)
+    file(MAKE_DIRECTORY ${WORK}/data)
+    configure_file(${script_folder}/${CMAKE_MATCH_1} ${WORK}/data/save.json COPYONLY)
   endif()
 endforeach()
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${envs} ${TAVRIN} ${args}
