@@ -8,6 +8,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/play/LevelState.h"
+#include "game/play/LevelText.h"
 
 namespace tavrin {
 
@@ -55,8 +56,8 @@ public:
     void OnLanguageChanged();
 
     int CurrentLevel() const;
-    int LevelCount() const { return static_cast<int>(_levels.size()); }
-    const std::vector<std::string>& Levels() const { return _levels; }
+    int LevelCount() const { return static_cast<int>(_levels.LevelCount()); }
+    const LevelFile& Levels() const { return _levels; }
     LevelState GetLevelState(int levelIndex) const;
 
     // Screen controls.
@@ -95,7 +96,7 @@ private:
     CanvasGroup* _lockedTooltipCanvasGroup = nullptr;
     Text* _lockedTooltipText = nullptr;
     SaveData* _data = nullptr;
-    std::vector<std::string> _levels;
+    LevelFile _levels;
     LanguageProgress* _currentLanguageProgress = nullptr;  // an element of _data->languagesProgress
     Sequence _lockedTooltipSequence;
     ScopedConnection<> _languageChanged;
