@@ -2,7 +2,8 @@
 # Builds tavrin_bench for the working tree and for an earlier commit (a temporary git worktree with its own
 # build folder), runs the two in turn and prints, per benchmark, the median time of each and their ratio.
 # Usage: tools/bench-compare.sh BASE_COMMIT [ROUNDS] [-- extra tavrin_bench options, e.g. --benchmark_filter=Play]
-# A ratio above 1 is a slowdown of the working tree. Rounds alternate the two binaries so a busy machine
+# A ratio above 1 is a slowdown of the working tree. A last row times the whole process, exec to a clean quit
+# of "tavrin --headless --frames 1" (median of 15 runs a round). Rounds alternate the two binaries so a busy machine
 # slows both alike; the medians are over rounds. Extra build folders: build/bench-base-<commit>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,7 +29,7 @@ trap cleanup EXIT
 
 configure_and_build() {  # source folder, build folder
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_BUILD_TESTS=OFF -DTAVRIN_BUILD_BENCH=ON >/dev/null
-  cmake --build "$2" --target tavrin_bench -- -j"$jobs" >/dev/null
+  cmake --build "$2" --target tavrin_bench tavrin -- -j"$jobs" >/dev/null
 }
 
 echo "bench-compare: building the working tree in $head_build"
@@ -42,6 +43,20 @@ for round in $(seq 1 "$rounds"); do
   echo "bench-compare: round $round of $rounds"
   "$base_build/bench/tavrin_bench" --benchmark_format=json "${extra[@]}" >"$out/base-$round.json" 2>/dev/null
   "$head_build/bench/tavrin_bench" --benchmark_format=json "${extra[@]}" >"$out/head-$round.json" 2>/dev/null
+  python3 - "$base_build/tavrin" "$out/base-start-$round" "$head_build/tavrin" "$out/head-start-$round" <<'EOF'
+import subprocess, sys, tempfile, time
+runs = {sys.argv[1]: [], sys.argv[3]: []}
+with tempfile.TemporaryDirectory() as data:
+    for _ in range(15):
+        for binary, times in runs.items():
+            start = time.perf_counter()
+            subprocess.run([binary, "--headless", "--frames", "1", "--data-dir", data], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL, check=True)
+            times.append((time.perf_counter() - start) * 1e9)
+for binary, file in ((sys.argv[1], sys.argv[2]), (sys.argv[3], sys.argv[4])):
+    with open(file, "w") as f:
+        f.write(" ".join(str(t) for t in runs[binary]))
+EOF
 done
 
 python3 - "$out" "$rounds" "$short" <<'EOF'
@@ -56,6 +71,8 @@ def medians(side):
                     continue
                 scale = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b.get("time_unit", "ns")]
                 times.setdefault(b["name"], []).append(b["real_time"] * scale)
+        with open(f"{folder}/{side}-start-{r}") as f:
+            times.setdefault("process: --headless --frames 1", []).extend(float(t) for t in f.read().split())
     return {name: statistics.median(v) for name, v in times.items()}
 def show(ns):
     for unit, size in (("s", 1e9), ("ms", 1e6), ("us", 1e3)):
