@@ -102,9 +102,9 @@ void BM_PlayLoadAndSplit10000Levels(benchmark::State& state) {
     Resources::SetRoot(root);
     size_t words = 0;
     for (auto _ : state) {
-        const std::vector<std::string> levels = SplitLevelLines(Resources::LoadText("Levels/bench").value_or(""));
+        const LevelFile levels(Resources::LoadText("Levels/bench").value_or(""));
         words = 0;
-        for (const std::string& level : levels) words += SplitLevelWords(level).size();
+        for (size_t level = 0; level < levels.LevelCount(); ++level) words += levels.WordCount(level);
         benchmark::DoNotOptimize(words);
     }
     state.counters["words"] = static_cast<double>(words);

@@ -1,6 +1,7 @@
 #include "backend/sdl/ClipCache.h"
 
 #include "engine/core/Log.h"
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 namespace {

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstddef>
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 namespace {

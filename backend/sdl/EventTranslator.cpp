@@ -2,6 +2,7 @@
 
 #include "backend/sdl/KeyMap.h"
 #include "backend/sdl/Letterbox.h"
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 namespace {

@@ -1,6 +1,7 @@
 #include "backend/sdl/KeyMap.h"
 
 #include <SDL.h>
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 namespace {

@@ -15,6 +15,7 @@
 #include "backend/sdl/ClipCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 namespace {

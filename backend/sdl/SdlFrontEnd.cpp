@@ -8,6 +8,7 @@
 #include "backend/sdl/SurfaceTarget.h"
 #include "backend/sdl/WindowTarget.h"
 #include "engine/core/Log.h"
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 

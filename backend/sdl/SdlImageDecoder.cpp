@@ -6,7 +6,9 @@
 #include <cstring>
 #include <string>
 
+#include "backend/sdl/PngDecoder.h"
 #include "engine/core/Log.h"
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 namespace {
@@ -49,6 +51,12 @@ std::optional<DecodedImage> DecodeImageWithSdl(const std::filesystem::path& file
     return image;
 }
 
-void InstallSdlImageDecoder() { ImageDecoder::Set(DecodeImageWithSdl); }
+// libpng reads the PNGs without loading SDL; whatever it refuses goes to SDL_image, which also reports it.
+void InstallSdlImageDecoder() {
+    ImageDecoder::Set([](const std::filesystem::path& file) {
+        if (auto image = DecodePng(file)) return image;
+        return DecodeImageWithSdl(file);
+    });
+}
 
 }  // namespace tavrin

@@ -9,7 +9,7 @@ namespace tavrin {
 // PNG (and whatever else SDL_image reads) as straight RGBA rows; none, with a warning, when unreadable.
 std::optional<DecodedImage> DecodeImageWithSdl(const std::filesystem::path& file);
 
-// Makes the engine's ImageDecoder use DecodeImageWithSdl.
+// Makes the engine's ImageDecoder use DecodePng, and DecodeImageWithSdl for what libpng refuses.
 void InstallSdlImageDecoder();
 
 }  // namespace tavrin

@@ -6,6 +6,7 @@
 
 #include "backend/sdl/SdlFrontEnd.h"
 #include "engine/core/Log.h"
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 

@@ -1,4 +1,5 @@
 #include "backend/sdl/TextureCache.h"
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 namespace {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "backend/sdl/SdlLibraries.h"
 
 namespace tavrin {
 namespace {
@@ -57,6 +58,12 @@ WindowTarget::~WindowTarget() {
 void WindowTarget::Render(const DrawList& list, Color clear) {
     _drawer->Render(list, clear);
     SDL_RenderPresent(_renderer);
+}
+
+void WindowTarget::WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
+
+void WindowTarget::OutputSize(int& width, int& height) const {
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
 }
 
 }  // namespace tavrin

@@ -17,8 +17,8 @@ public:
     WindowTarget& operator=(const WindowTarget&) = delete;
 
     void Render(const DrawList& list, Color clear);
-    void WindowSize(int& width, int& height) const { SDL_GetWindowSize(_window, &width, &height); }
-    void OutputSize(int& width, int& height) const { SDL_GetRendererOutputSize(_renderer, &width, &height); }
+    void WindowSize(int& width, int& height) const;
+    void OutputSize(int& width, int& height) const;
 
 private:
     WindowTarget(SDL_Window* window, SDL_Renderer* renderer);

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
@@ -61,13 +60,20 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return bytes;
 }
 
+// One read into a buffer of the file's size; whatever lies past that size (a file that grew, a special file
+// that reports none) is read on in chunks.
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    std::string bytes(ec ? 0 : static_cast<size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<size_t>(in.gcount()));
+    char chunk[4096];
+    while (in && in.read(chunk, sizeof chunk).gcount() > 0) bytes.append(chunk, static_cast<size_t>(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return std::move(ss).str();
+    return bytes;
 }
 
 fs::path ResolveDataFolder(const std::string& explicitFolder) {

@@ -17,7 +17,6 @@
 #include "game/feedback/SoundService.h"
 #include "game/localization/LocalizationService.h"
 #include "game/play/LevelStarter.h"
-#include "game/play/LevelText.h"
 #include "game/play/TavrinManager.h"
 #include "game/ui/ScreenFader.h"
 
@@ -46,13 +45,13 @@ void LevelManager::OnLanguageChanged() {
     _currentLanguageProgress = FindProgress();
     RepairCurrentLevel();
     const std::string& code = _data->languageCode;
-    const std::optional<std::string> text = Resources::LoadText(LevelsFolder + code);
+    std::optional<std::string> text = Resources::LoadText(LevelsFolder + code);
     if (!text) {
         Log::Error("Levels file not found for language: " + code);
-        _levels.clear();  // the list keeps its row count; StartLevel refuses an empty list
+        _levels = LevelFile();  // the list keeps its row count; StartLevel refuses an empty list
         return;
     }
-    _levels = SplitLevelLines(*text);
+    _levels = LevelFile(std::move(*text));
     if (_recyclingListView) _recyclingListView->SetRowCount(LevelCount());
 }
 
@@ -80,7 +79,7 @@ void LevelManager::RepairCurrentLevel() {
 int LevelManager::CurrentLevel() const {
     const LanguageProgress* progress = CurrentProgress();
     if (!progress) return 0;
-    return _levels.empty() ? progress->currentLevel : std::min(progress->currentLevel, LevelCount() - 1);
+    return _levels.LevelCount() == 0 ? progress->currentLevel : std::min(progress->currentLevel, LevelCount() - 1);
 }
 
 LevelState LevelManager::GetLevelState(int levelIndex) const {
@@ -96,7 +95,7 @@ void LevelManager::OnClickStartLevel(int levelIndex) {
         ShowLockedTooltip(levelIndex);
         return;
     }
-    if (_levels.empty()) {
+    if (_levels.LevelCount() == 0) {
         Log::Warning(NoLevelMessage);  // no empty play screen behind a fade
         return;
     }
@@ -132,7 +131,7 @@ void LevelManager::ShowScreen(GameObject* screen) {
 }
 
 void LevelManager::StartLevel(int levelIndex) {
-    if (_levels.empty()) {
+    if (_levels.LevelCount() == 0) {
         Log::Warning(NoLevelMessage);
         return;
     }
@@ -141,7 +140,7 @@ void LevelManager::StartLevel(int levelIndex) {
         Log::Warning("Level " + std::to_string(int64_t{index} + 1) + " is locked; it was not started.");
         return;
     }
-    const std::vector<std::string> words = SplitLevelWords(_levels[static_cast<size_t>(index)]);
+    const std::vector<std::string> words = _levels.Words(static_cast<size_t>(index));
     const LanguageProgress* progress = index == CurrentLevel() ? CurrentProgress() : nullptr;
     const int row = progress ? progress->inProgressRowIndex : 0;
     const int lock = progress ? progress->inProgressHintLockLength : 0;

@@ -9,6 +9,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/play/LevelState.h"
+#include "game/play/LevelText.h"
 
 namespace tavrin {
 
@@ -58,8 +59,8 @@ public:
     // The level the play button starts: the saved one, or the last level when the save lies beyond the
     // list (a shorter level file); the save itself keeps what it holds.
     int CurrentLevel() const;
-    int LevelCount() const { return static_cast<int>(_levels.size()); }
-    const std::vector<std::string>& Levels() const { return _levels; }
+    int LevelCount() const { return static_cast<int>(_levels.LevelCount()); }
+    const LevelFile& Levels() const { return _levels; }
     LevelState GetLevelState(int levelIndex) const;
 
     // Screen controls.
@@ -99,7 +100,7 @@ private:
     CanvasGroup* _lockedTooltipCanvasGroup = nullptr;
     Text* _lockedTooltipText = nullptr;
     SaveData* _data = nullptr;
-    std::vector<std::string> _levels;
+    LevelFile _levels;
     // Where the current language's record sits in _data->languagesProgress: an index, since adding a
     // language to the list may move every record.
     std::optional<size_t> _currentLanguageProgress;

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "backend/sdl/PngDecoder.h"
 #include "backend/sdl/SdlImageDecoder.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
@@ -44,6 +45,36 @@ TEST(SdlImageDecoder, UnreadableFilesGiveNothingAndAWarning) {
     ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(log.Lines()[1].level, LogLevel::Warning);
     EXPECT_EQ(log.Lines()[1].message.rfind("Image could not be read: " + (dir.Path() / "missing.png").string(), 0), 0u);
+}
+
+// libpng decodes the bundled images without SDL; it must give the very pixels SDL_image gives.
+TEST(SdlImageDecoder, LibpngAndSdlImageAgreeOnEveryBundledImage) {
+    int checked = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(TAVRIN_ASSETS_DIR)) {
+        if (entry.path().extension() != ".png") continue;
+        auto png = DecodePng(entry.path());
+        auto sdl = DecodeImageWithSdl(entry.path());
+        ASSERT_TRUE(png && sdl) << entry.path();
+        EXPECT_EQ(png->width, sdl->width) << entry.path();
+        EXPECT_EQ(png->height, sdl->height) << entry.path();
+        EXPECT_TRUE(png->rgba == sdl->rgba) << entry.path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+// A file libpng refuses still reaches SDL_image, which reads more formats than PNG.
+TEST(SdlImageDecoder, WhatLibpngRefusesGoesToSdlImage) {
+    test::TempDir dir;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(SDL_SaveBMP(surface, (dir.Path() / "icon.png").string().c_str()), 0);
+    SDL_FreeSurface(surface);
+    EXPECT_FALSE(DecodePng(dir.Path() / "icon.png"));
+    InstallSdlImageDecoder();
+    auto image = ImageDecoder::Decode(dir.Path() / "icon.png");
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(image->width, 3);
 }
 
 }  // namespace
