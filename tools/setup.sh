@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config python3
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-  libfreetype-dev nlohmann-json3-dev
+  libfreetype-dev libpng-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libhunspell-dev hunspell-en-us hunspell-ro wordnet-base
   fonts-quicksand fonts-lato
