@@ -23,7 +23,7 @@ constexpr int Columns = 3;
 constexpr Vec2 CellSize{300, 330};
 constexpr Vec2 SeventhDaySize{960, 300};
 constexpr float CellSpacingUnits = 330;
-constexpr float FirstRowY = -560;
+constexpr float FirstRowY = -650;
 constexpr float ClaimY = 250;
 
 Vec2 CellPosition(int day) {
@@ -101,9 +101,8 @@ DailyRewardDayUI& BuildDay(GameObject& grid, int day) {
     BuildReward(card.Owner(), ui, seventh);
     if (seventh) BuildBonus(card.Owner());
     ui.lockedGo = &MakeCover(cell, "Locked", Look::Indigo.WithAlpha(0.22f));
-    ui.checkGo = &MakeCover(cell, "Claimed", Look::Indigo.WithAlpha(0.55f));
-    Image& check = MakeIcon(*ui.checkGo, "Check", "Check", {140, 140});
-    PlaceCentered(check.Owner(), {0.5f, 0.5f}, {0, -10}, {140, 140});
+    ui.checkGo = &MakeCover(cell, "Claimed", Look::Indigo.WithAlpha(0.7f));
+    PlaceCentered(MakeIcon(*ui.checkGo, "Check", "Check", {160, 160}).Owner(), {0.5f, 0.5f}, {0, -10}, {160, 160});
     return ui;
 }
 
@@ -129,10 +128,11 @@ BuiltScreen BuildDailyRewardsScreen(ScreenContext& c) {
     AddVerticalGradient(backdrop, Look::SkyBottom, Look::SkyTop);
     parts.back = &MakeBackButton(screen, "DailyRewardsBackButton");
     Text& title = FitText(MakeLocalizedLabel(screen, "Title", "daily_rewards_title", 96, Look::Gold), 56);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {600, 130});
+    // Under the top bar, clear of the back button and the coins, so long translations keep their size.
+    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -230}, {960, 130});
     AddTextGradient(title, Look::Orange, Look::Gold);
     Text& hint = FitText(MakeLocalizedLabel(screen, "Hint", "daily_rewards_hint", 44, Look::Cream), 28);
-    PlaceCentered(hint.Owner(), {0.5f, 1}, {0, -260}, {960, 120});
+    PlaceCentered(hint.Owner(), {0.5f, 1}, {0, -370}, {960, 110});
     hint.SetWrap(true);
     auto& ui = screen.AddComponent<DailyRewardsUI>();
     parts.ui = &ui;

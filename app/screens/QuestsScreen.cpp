@@ -21,9 +21,9 @@ namespace {
 
 // Room for this many rows below the countdown; a longer day would need a scrolling list.
 constexpr int MaxRows = 4;
-constexpr float RowHeightUnits = 300;
-constexpr float RowSpacingUnits = 330;
-constexpr float FirstRowY = -520;
+constexpr float RowHeightUnits = 330;
+constexpr float RowSpacingUnits = 370;
+constexpr float FirstRowY = -700;
 constexpr float TextLeftUnits = 210;
 constexpr float TextRightUnits = 330;
 
@@ -48,10 +48,12 @@ Slider& BuildProgressBar(GameObject& row) {
 void BuildTexts(GameObject& row, DailyQuestItemUI& item) {
     item.textTitle = &FitText(MakeLabel(row, "TitleText", "", 58, Look::Indigo, TextAlignment::MiddleLeft,
                                         Look::TitleFont()), 38);
-    PlaceStretched(item.textTitle->Owner(), TextLeftUnits, TextRightUnits, 200, 24);
+    PlaceStretched(item.textTitle->Owner(), TextLeftUnits, TextRightUnits, 230, 24);
+    // Two lines, so the longer descriptions keep a readable size.
     item.descriptionText = &FitText(MakeLabel(row, "DescriptionText", "", 40, Look::Brown,
-                                              TextAlignment::MiddleLeft), 28);
-    PlaceStretched(item.descriptionText->Owner(), TextLeftUnits, TextRightUnits, 110, 100);
+                                              TextAlignment::MiddleLeft), 30);
+    item.descriptionText->SetWrap(true);
+    PlaceStretched(item.descriptionText->Owner(), TextLeftUnits, TextRightUnits, 104, 104);
     item.progressBar = &BuildProgressBar(row);
     item.progressText = &FitText(MakeLabel(item.progressBar->Owner(), "ProgressText", "", 36, Look::Brown), 24);
 }
@@ -102,7 +104,7 @@ DailyQuestItemUI& BuildRow(GameObject& screen, int index) {
 
 void BuildCountdown(GameObject& screen, QuestsScreenParts& parts) {
     Image& pill = MakePanel(screen, "QuestTimer", Look::Pill, 60);
-    PlaceCentered(pill.Owner(), {0.5f, 1}, {0, -290}, {720, 180});
+    PlaceCentered(pill.Owner(), {0.5f, 1}, {0, -410}, {720, 180});
     pill.raycastTarget = false;
     Text& caption = FitText(MakeLocalizedLabel(pill.Owner(), "Caption", "quests_new_in", 44, Look::Cream), 28);
     PlaceStretched(caption.Owner(), 30, 30, 96, 14);
@@ -123,7 +125,8 @@ BuiltScreen BuildQuestsScreen(ScreenContext& c) {
     AddVerticalGradient(backdrop, Look::SkyBottom, Look::SkyTop);
     parts.back = &MakeBackButton(screen, "QuestsBackButton");
     Text& title = FitText(MakeLocalizedLabel(screen, "Title", "quests_title", 96, Look::Gold), 56);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {600, 130});
+    // Under the top bar, clear of the back button and the coins, so long translations keep their size.
+    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -230}, {960, 130});
     AddTextGradient(title, Look::Orange, Look::Gold);
     BuildCountdown(screen, parts);
     parts.ui = &screen.AddComponent<DailyQuestsUI>();
