@@ -21,10 +21,13 @@ public:
         : _data(std::filesystem::temp_directory_path() / folder), _app(Options(_data)) {
         _app.Boot();
         _app.StepFrame();
-        _app.GetScene().Find(screenName)->GetComponent<ScreenSwitcher>()->ShowScreen();
+        _screen = _app.GetScene().Find(screenName);
+        _screen->GetComponent<ScreenSwitcher>()->ShowScreen();
         for (int i = 0; i < 60 * 12; ++i) Frame();  // every digit drawn once, so the glyph atlas holds them
     }
     ~DailyScreen() { std::filesystem::remove_all(_data); }
+
+    bool Shown() const { return _screen->ActiveInHierarchy(); }
 
     size_t Frame() {
         UtcClock::Advance(UtcClock::TicksPerSecond / 60);
@@ -46,9 +49,14 @@ private:
     std::filesystem::path _data;
     GameApp _app;
     LogCapture _quiet;
+    GameObject* _screen = nullptr;
 };
 
 void SteadyFrames(benchmark::State& state, DailyScreen& screen) {
+    if (!screen.Shown()) {
+        state.SkipWithError("the screen did not open");
+        return;
+    }
     uint64_t allocations = 0;
     for (auto _ : state) {
         const bench::AllocationScope scope;
