@@ -88,6 +88,12 @@ void BuildReward(GameObject& card, DailyRewardDayUI& ui, bool seventh) {
                   {seventh ? 150.0f : 260.0f, 80});
 }
 
+GameObject& BuildClaimedCover(GameObject& cell) {
+    GameObject& cover = MakeCover(cell, "Claimed", Look::Indigo.WithAlpha(0.7f));
+    PlaceCentered(MakeIcon(cover, "Check", "Check", {160, 160}).Owner(), {0.5f, 0.5f}, {0, -10}, {160, 160});
+    return cover;
+}
+
 DailyRewardDayUI& BuildDay(GameObject& grid, int day) {
     const bool seventh = day == DailyRewardRules::BonusIndex;
     GameObject& cell = MakeObject(grid, "DailyRewardDay_" + std::to_string(day));
@@ -101,8 +107,7 @@ DailyRewardDayUI& BuildDay(GameObject& grid, int day) {
     BuildReward(card.Owner(), ui, seventh);
     if (seventh) BuildBonus(card.Owner());
     ui.lockedGo = &MakeCover(cell, "Locked", Look::Indigo.WithAlpha(0.22f));
-    ui.checkGo = &MakeCover(cell, "Claimed", Look::Indigo.WithAlpha(0.7f));
-    PlaceCentered(MakeIcon(*ui.checkGo, "Check", "Check", {160, 160}).Owner(), {0.5f, 0.5f}, {0, -10}, {160, 160});
+    ui.checkGo = &BuildClaimedCover(cell);
     return ui;
 }
 
@@ -116,6 +121,20 @@ GameObject& BuildClaimedOverlay(GameObject& screen) {
     return pill.Owner();
 }
 
+// Opaque, so the home screen under it takes no taps. The title sits under the top bar, clear of the back
+// button and the coins, so long translations keep their size.
+void BuildHeader(GameObject& screen) {
+    Image& backdrop = MakePanel(screen, "Backdrop", Look::White, 0);
+    PlaceStretched(backdrop.Owner());
+    AddVerticalGradient(backdrop, Look::SkyBottom, Look::SkyTop);
+    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "daily_rewards_title", 96, Look::Gold), 56);
+    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -230}, {960, 130});
+    AddTextGradient(title, Look::Orange, Look::Gold);
+    Text& hint = FitText(MakeLocalizedLabel(screen, "Hint", "daily_rewards_hint", 44, Look::Cream), 28);
+    PlaceCentered(hint.Owner(), {0.5f, 1}, {0, -370}, {960, 110});
+    hint.SetWrap(true);
+}
+
 }  // namespace
 
 BuiltScreen BuildDailyRewardsScreen(ScreenContext& c) {
@@ -123,17 +142,8 @@ BuiltScreen BuildDailyRewardsScreen(ScreenContext& c) {
     GameObject& screen = MakeObject(c.parent, c.name);
     PlaceStretched(screen);
     parts.root = &screen;
-    Image& backdrop = MakePanel(screen, "Backdrop", Look::White, 0);
-    PlaceStretched(backdrop.Owner());
-    AddVerticalGradient(backdrop, Look::SkyBottom, Look::SkyTop);
+    BuildHeader(screen);
     parts.back = &MakeBackButton(screen, "DailyRewardsBackButton");
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "daily_rewards_title", 96, Look::Gold), 56);
-    // Under the top bar, clear of the back button and the coins, so long translations keep their size.
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -230}, {960, 130});
-    AddTextGradient(title, Look::Orange, Look::Gold);
-    Text& hint = FitText(MakeLocalizedLabel(screen, "Hint", "daily_rewards_hint", 44, Look::Cream), 28);
-    PlaceCentered(hint.Owner(), {0.5f, 1}, {0, -370}, {960, 110});
-    hint.SetWrap(true);
     auto& ui = screen.AddComponent<DailyRewardsUI>();
     parts.ui = &ui;
     for (int day = 0; day < DayCount; ++day) ui.dayUIs.push_back(&BuildDay(screen, day));

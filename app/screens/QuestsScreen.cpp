@@ -82,6 +82,13 @@ GameObject& BuildClaimedOverlay(GameObject& row) {
     return cover.Owner();
 }
 
+Image& BuildQuestIcon(GameObject& row) {
+    Image& disc = MakePanel(row, "QuestIcon", Look::Indigo, 70);
+    PlaceCentered(disc.Owner(), {0, 0.5f}, {110, 0}, {140, 140});
+    disc.raycastTarget = false;
+    return MakeIcon(disc.Owner(), "Icon", "Quests", {96, 96});
+}
+
 DailyQuestItemUI& BuildRow(GameObject& screen, int index) {
     Image& card = MakePanel(screen, "QuestItem_" + std::to_string(index), Look::Sand, 44, true);
     PlaceCentered(card.Owner(), {0.5f, 1}, {0, FirstRowY - RowSpacingUnits * static_cast<float>(index)},
@@ -89,10 +96,7 @@ DailyQuestItemUI& BuildRow(GameObject& screen, int index) {
     card.raycastTarget = false;
     GameObject& row = card.Owner();
     auto& item = row.AddComponent<DailyQuestItemUI>();
-    Image& disc = MakePanel(row, "QuestIcon", Look::Indigo, 70);
-    PlaceCentered(disc.Owner(), {0, 0.5f}, {110, 0}, {140, 140});
-    disc.raycastTarget = false;
-    item.questImage = &MakeIcon(disc.Owner(), "Icon", "Quests", {96, 96});
+    item.questImage = &BuildQuestIcon(row);
     BuildTexts(row, item);
     BuildReward(row, item);
     item.claimButton = &MakeLocalizedButton(row, "ClaimButton", "claim", Look::Orange, Look::White, {250, 100}, 48);
@@ -112,6 +116,17 @@ void BuildCountdown(GameObject& screen, QuestsScreenParts& parts) {
     PlaceStretched(parts.timerText->Owner(), 30, 30, 14, 80);
 }
 
+// Opaque, so the home screen under it takes no taps. The title sits under the top bar, clear of the back
+// button and the coins, so long translations keep their size.
+void BuildBackdropAndTitle(GameObject& screen) {
+    Image& backdrop = MakePanel(screen, "Backdrop", Look::White, 0);
+    PlaceStretched(backdrop.Owner());
+    AddVerticalGradient(backdrop, Look::SkyBottom, Look::SkyTop);
+    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "quests_title", 96, Look::Gold), 56);
+    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -230}, {960, 130});
+    AddTextGradient(title, Look::Orange, Look::Gold);
+}
+
 }  // namespace
 
 BuiltScreen BuildQuestsScreen(ScreenContext& c) {
@@ -119,15 +134,8 @@ BuiltScreen BuildQuestsScreen(ScreenContext& c) {
     GameObject& screen = MakeObject(c.parent, c.name);
     PlaceStretched(screen);
     parts.root = &screen;
-    // Opaque, so the home screen under it takes no taps.
-    Image& backdrop = MakePanel(screen, "Backdrop", Look::White, 0);
-    PlaceStretched(backdrop.Owner());
-    AddVerticalGradient(backdrop, Look::SkyBottom, Look::SkyTop);
+    BuildBackdropAndTitle(screen);
     parts.back = &MakeBackButton(screen, "QuestsBackButton");
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "quests_title", 96, Look::Gold), 56);
-    // Under the top bar, clear of the back button and the coins, so long translations keep their size.
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -230}, {960, 130});
-    AddTextGradient(title, Look::Orange, Look::Gold);
     BuildCountdown(screen, parts);
     parts.ui = &screen.AddComponent<DailyQuestsUI>();
     parts.ui->timerText = parts.timerText;
