@@ -19,6 +19,7 @@
 #include "game/play/LevelManager.h"
 #include "game/progression/PlayerStatsService.h"
 #include "game/progression/RankService.h"
+#include "game/services/AnalyticsService.h"
 #include "game/ui/ScreenSwitcher.h"
 
 namespace tavrin {
@@ -60,6 +61,16 @@ void SceneBuilder::BuildServices() {
     _services.levels->SetLocalizationService(_services.localization);
     _services.ranks->SetWalletService(_services.wallet);
     _services.ranks->SetPlayerStatsService(_services.playerStats);
+    ConnectDailyHooks();
+}
+
+// A claimed quest counts in the statistics (which log "quest_completed"); a daily claim is reported with
+// its streak.
+void SceneBuilder::ConnectDailyHooks() {
+    PlayerStatsService* stats = _services.playerStats;
+    _services.dailyQuests->OnQuestCompleted.Subscribe([stats] { stats->RecordQuestCompleted(); });
+    _services.dailyRewards->OnDailyRewardClaimed.Subscribe(
+        [](int32_t streak) { AnalyticsService::LogDailyRewardClaim(streak); });
 }
 
 // The designers' quest pool and reward cycle are read here, before start-up hands out the save.

@@ -35,6 +35,7 @@ private:
 
     void BuildServices();
     void BuildDailyServices(GameObject& services);
+    void ConnectDailyHooks();
     void BuildSound(GameObject& services);
     void BuildEntries(UiCanvas& canvas);
     ScreenContext Context(const ScreenEntry& entry, UiCanvas& canvas);

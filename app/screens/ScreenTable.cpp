@@ -18,6 +18,8 @@ constexpr ScreenEntry Entries[] = {
     {"Home", ScreenKind::Screen, BuildHomeScreen, WireHomeScreen},
     {"LevelSelect", ScreenKind::Screen, BuildLevelSelectScreen, WireLevelSelectScreen},
     {"Play", ScreenKind::Screen, BuildPlayScreen, WirePlayScreen},
+    {"QuestsScreen", ScreenKind::Switched, BuildQuestsScreen, WireQuestsScreen},
+    {"DailyRewardsScreen", ScreenKind::Switched, BuildDailyRewardsScreen, WireDailyRewardsScreen},
     {"LevelErrorPanel", ScreenKind::Popup, BuildLevelErrorPanel, WireLevelErrorPanel, "Play"},
     {"CoinHud", ScreenKind::Decor, BuildCoinHud, WireCoinHud},
     {"WinPopup", ScreenKind::Popup, BuildWinPopup, WireWinPopup},

@@ -17,6 +17,8 @@ class LanguageSelectorUI;
 class CoinWidgetUI;
 class HintsWidgetUI;
 class RewardsGetUI;
+class DailyQuestsUI;
+class DailyRewardsUI;
 struct GameServices;
 
 struct HomeScreenParts {
@@ -51,6 +53,19 @@ struct RewardsPopupParts : PopupParts {
     Button* close = nullptr;
 };
 
+struct QuestsScreenParts {
+    GameObject* root = nullptr;
+    DailyQuestsUI* ui = nullptr;
+    Text* timerText = nullptr;
+    Button* back = nullptr;
+};
+
+struct DailyRewardsScreenParts {
+    GameObject* root = nullptr;
+    DailyRewardsUI* ui = nullptr;
+    Button* back = nullptr;
+};
+
 struct OfferPopupParts : PopupParts {
     Button* close = nullptr;
 };
@@ -72,6 +87,8 @@ struct GameScreens {
     HomeScreenParts home;
     LevelSelectParts levelSelect;
     PlayScreenParts play;
+    QuestsScreenParts quests;
+    DailyRewardsScreenParts dailyRewards;
     LevelErrorParts levelError;
     CoinWidgetUI* coins = nullptr;
     WinPopupParts win;
@@ -92,6 +109,10 @@ BuiltScreen BuildLevelSelectScreen(ScreenContext& c);
 void WireLevelSelectScreen(ScreenContext& c);
 BuiltScreen BuildPlayScreen(ScreenContext& c);
 void WirePlayScreen(ScreenContext& c);
+BuiltScreen BuildQuestsScreen(ScreenContext& c);
+void WireQuestsScreen(ScreenContext& c);
+BuiltScreen BuildDailyRewardsScreen(ScreenContext& c);
+void WireDailyRewardsScreen(ScreenContext& c);
 BuiltScreen BuildLevelErrorPanel(ScreenContext& c);
 void WireLevelErrorPanel(ScreenContext& c);
 BuiltScreen BuildCoinHud(ScreenContext& c);
