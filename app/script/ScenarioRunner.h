@@ -43,6 +43,7 @@ private:
     Failure ExpectSave(const ScriptCommand& cmd);
     Failure Shot(const ScriptCommand& cmd);
     Failure Tree();
+    Failure Where(const ScriptCommand& cmd);
 
     // The object named by a path or unique name, or the failure that explains why there is none.
     std::variant<GameObject*, std::string> Resolve(const std::string& path) const;

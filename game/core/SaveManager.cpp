@@ -8,6 +8,7 @@
 #include "engine/core/UtcClock.h"
 #include "engine/core/AtomicFile.h"
 #include "game/core/SaveJson.h"
+#include "platform/storage/PersistentStorage.h"
 
 namespace tavrin {
 namespace fs = std::filesystem;
@@ -116,6 +117,7 @@ void SaveManager::WriteToDiskAtomic() {
     bytes += SerializeSave(Data);
     std::string error;
     if (!WriteFileAtomic(_path, _tmpPath, bytes, error)) Log::Error("Save write failed: " + error);
+    else PersistDataFolder();
 }
 
 }  // namespace tavrin
