@@ -54,7 +54,7 @@ autotools_build() {
   local dir=$1; shift
   cp /usr/share/misc/config.sub /usr/share/misc/config.guess "$dir/"
   (cd "$dir" && emconfigure ./configure --host=wasm32-unknown-emscripten --prefix="$stage" \
-     --disable-shared --enable-static "$@" >>"$log" 2>&1 &&
+     --cache-file="$work/config.cache" --disable-shared --enable-static "$@" >>"$log" 2>&1 &&
    emmake make -j "$jobs" >>"$log" 2>&1 && emmake make install >>"$log" 2>&1)
 }
 
@@ -75,7 +75,7 @@ build_all() {
     --with-ogg="$stage"
   step "freetype"; cmake_build "$(srcdir freetype)" -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON -DZLIB_ROOT="$stage"
-  step "SDL2"; cmake_build "$(srcdir libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
+  step "SDL2"; cmake_build "$(srcdir libsdl2)" $(sdl_checks) -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
   step "SDL2_image"; cmake_build "$(srcdir libsdl2-image)" -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_BACKEND_STB=OFF -DSDL2IMAGE_PNG=ON $(image_formats_off)
@@ -83,6 +83,13 @@ build_all() {
     -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF \
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=VORBISFILE -DSDL2MIXER_WAVE=ON
   step "pkg-config files"; "$here/write-pc-files.sh" "$stage"
+}
+
+# SDL2's checks, answered beforehand for the Emscripten version that they were taken from.
+sdl_checks() {
+  local seed="$here/sdl2-checks-emscripten-$(emcc -dumpversion).cmake"
+  [ -f "$seed" ] && echo "-C $seed"
+  return 0
 }
 
 # The game loads only PNG pictures.

@@ -12,6 +12,6 @@ tavrin_web_prefix() {
   local here key
   here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
   key=$( { for p in "${TAVRIN_WEB_SOURCES[@]}"; do apt-cache showsrc "$p" 2>/dev/null | grep '^Version:'; done
-           cat "$here/build-prefix.sh"; emcc --version | head -1; } | sha256sum | cut -c1-16)
+           cat "$here"/build-prefix.sh "$here"/write-pc-files.sh "$here"/sdl2-checks-*.cmake; emcc --version | head -1; } | sha256sum | cut -c1-16)
   echo "$TAVRIN_WEB_CACHE/prefix-$key"
 }

@@ -13,7 +13,7 @@ write_pc() {
   local libs="" a
   for a in "$@"; do libs="$libs \${libdir}/$a"; done
   cat > "$pc/$name.pc" <<PC
-prefix=$prefix
+prefix=\${pcfiledir}/../..
 libdir=\${prefix}/lib
 includedir=\${prefix}/include
 
