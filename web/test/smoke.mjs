@@ -96,6 +96,19 @@ async function play(page, at, words) {
   }
 }
 
+// A hidden page tells the game (which saves what is pending) and copies the folder out.
+async function hideAndShow(page) {
+  const before = await page.evaluate(() => Module.tavrinPersisted);
+  const setVisibility = (state) => page.evaluate((s) => {
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => s });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  await setVisibility('hidden');
+  await until('the hidden page to store its data', () => page.evaluate((n) => Module.tavrinPersisted > n, before));
+  await setVisibility('visible');
+  check(true, 'hiding the page stores the data folder');
+}
+
 async function main() {
   const words = firstLevelWords();
   const at = positions(words);
@@ -136,6 +149,7 @@ async function main() {
     check(kept?.languagesProgress?.[0]?.currentLevel === 1, 'after a reload the progress is kept');
     await sleep(500);
     await page.screenshot({ path: shotFile.replace(/\.png$/, '-reload.png') });
+    await hideAndShow(page);
     check(problems.length === 0, `no page errors${problems.length ? ': ' + problems.join('; ') : ''}`);
   } finally {
     await browser.close();
