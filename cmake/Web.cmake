@@ -46,8 +46,9 @@ function(tavrin_web_targets)
     -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 --pre-js ${TAVRIN_WEB_DIR}/node-env.js)
   set_property(TARGET tavrin-node APPEND PROPERTY LINK_DEPENDS ${TAVRIN_WEB_DIR}/node-env.js)
   add_dependencies(tavrin-node tavrin_assets)
+  string(REPLACE ";" "\" \"" node "${CMAKE_CROSSCOMPILING_EMULATOR}")  # the toolchain's node and its flags
   file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tavrin-node.sh CONTENT
-    "#!/bin/sh\nexec \"${CMAKE_CROSSCOMPILING_EMULATOR}\" \"${CMAKE_BINARY_DIR}/tavrin-node.js\" \"$@\"\n")
+    "#!/bin/sh\nexec \"${node}\" \"${CMAKE_BINARY_DIR}/tavrin-node.js\" \"$@\"\n")
   file(CHMOD ${CMAKE_BINARY_DIR}/tavrin-node.sh PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
     GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 endfunction()

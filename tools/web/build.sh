@@ -5,5 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tools/web/env.sh
 prefix=$(tools/web/build-prefix.sh | tail -1)
-cmake --preset web -DTAVRIN_WEB_PREFIX="$prefix" >/dev/null
+# A new prefix (new package versions) invalidates what the last configure found.
+fresh=""
+[ "$(cat build/web/.prefix 2>/dev/null)" = "$prefix" ] || fresh=--fresh
+cmake --preset web $fresh -DTAVRIN_WEB_PREFIX="$prefix" >/dev/null
+echo "$prefix" > build/web/.prefix
 cmake --build --preset web -- -j "${JOBS:-$(nproc)}"
