@@ -109,6 +109,26 @@ async function hideAndShow(page) {
   check(true, 'hiding the page stores the data folder');
 }
 
+// A new player whose browser prefers Romanian gets Romanian as the system language.
+async function romanianBrowser(browser, url, at) {
+  const context = await browser.createBrowserContext();  // its own, empty storage
+  try {
+    const page = await context.newPage();
+    await page.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'languages', { get: () => ['ro-RO', 'en-US'] });
+    });
+    await page.setViewport({ width: 540, height: 960 });
+    await page.goto(url, { waitUntil: 'load' });
+    await started(page);
+    const [x, y] = await pagePoint(page, at.LanguageApplyButton);
+    await page.mouse.click(x, y);
+    await until('the Romanian choice in the save', async () => (await readSave(page))?.languageCode === 'ro');
+    check(true, 'a browser preferring Romanian starts in Romanian');
+  } finally {
+    await context.close();
+  }
+}
+
 async function main() {
   const words = firstLevelWords();
   const at = positions(words);
@@ -135,6 +155,7 @@ async function main() {
     check(canvas.w >= 2 * canvas.cssW - 2, `canvas drawn at the screen's pixel ratio (${canvas.w} x ${canvas.h})`);
 
     await play(page, at, words);
+    check(await page.evaluate(() => Module.SDL2?.audioContext?.state === 'running'), 'audio is running after the first input');
     await until('the won level in the save', async () => (await readSave(page))?.languagesProgress?.[0]?.currentLevel === 1);
     check(true, `level 1 won with ${words.slice(1).join(', ')}`);
     await sleep(1500);
@@ -150,6 +171,7 @@ async function main() {
     await sleep(500);
     await page.screenshot({ path: shotFile.replace(/\.png$/, '-reload.png') });
     await hideAndShow(page);
+    await romanianBrowser(browser, url, at);
     check(problems.length === 0, `no page errors${problems.length ? ': ' + problems.join('; ') : ''}`);
   } finally {
     await browser.close();
