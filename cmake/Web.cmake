@@ -35,8 +35,10 @@ function(tavrin_web_targets)
   tavrin_web_executable(tavrin SUFFIX .html OPTIONS
     --shell-file ${TAVRIN_WEB_DIR}/shell.html -sMINIFY_HTML=0 --pre-js ${TAVRIN_WEB_DIR}/page.js
     --preload-file ${CMAKE_BINARY_DIR}/assets@/assets -sEXPORTED_RUNTIME_METHODS=ccall)
+  # The packed assets are made at link time: a changed asset relinks.
+  file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
   set_property(TARGET tavrin APPEND PROPERTY LINK_DEPENDS
-    ${TAVRIN_WEB_DIR}/shell.html ${TAVRIN_WEB_DIR}/page.js)
+    ${TAVRIN_WEB_DIR}/shell.html ${TAVRIN_WEB_DIR}/page.js ${assets})
 
   # Scenario scripts run this one under node on the real file system.
   add_executable(tavrin-node app/main.cpp)
