@@ -46,7 +46,9 @@ function check(condition, message) {
   console.log(`ok: ${message}`);
 }
 
-async function pagePoint(page, [x, y]) {
+async function pagePoint(page, point) {
+  if (!point) throw new Error('an object to tap was not placed by the node build');
+  const [x, y] = point;
   const box = await (await page.$('#canvas')).boundingBox();
   return [box.x + (x / canvasWidth) * box.width, box.y + (y / canvasHeight) * box.height];
 }
@@ -132,8 +134,6 @@ async function romanianBrowser(browser, url, at) {
 async function main() {
   const words = firstLevelWords();
   const at = positions(words);
-  for (const name of ['LanguageApplyButton', 'HomePlayButton', 'TutorialCloseButton', 'KeyEnter'])
-    if (!at[name]) throw new Error(`the node build did not place ${name}`);
   const server = await serve(buildDir, 0);
   const url = `http://127.0.0.1:${server.address().port}/tavrin.html`;
   const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
