@@ -3,7 +3,7 @@
 export EMSDK_PYTHON=/usr/bin/python3
 export NODE_PATH=/usr/share/nodejs
 export EM_NODE_JS=${EM_NODE_JS:-$(command -v node)}
-export TAVRIN_WEB_CACHE=${TAVRIN_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tavrin-web}
+export TAVRIN_WEB_CACHE=${TAVRIN_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/var/tmp}/.cache}/tavrin-web}
 # The libraries the game links, as Debian source package names.
 TAVRIN_WEB_SOURCES=(zlib libpng1.6 libogg libvorbis freetype libsdl2 libsdl2-image libsdl2-mixer)
 
