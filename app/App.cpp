@@ -1,10 +1,12 @@
 #include "app/App.h"
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameLoop.h"
 #include "app/GameApp.h"
 #include "engine/core/Resources.h"
 
@@ -27,8 +29,10 @@ int RunApp(int argc, char** argv) {
         return 0;
     }
     if (options.assetsDir.empty()) options.assetsDir = Resources::FindRootNear(argv[0]).string();
-    GameApp app(std::move(options));
-    return app.Run();
+    auto app = std::make_unique<GameApp>(std::move(options));
+    const int status = app->Run();
+    if (FrameLoop::Running()) app.release();  // the browser goes on calling its frames until the page closes
+    return status;
 }
 
 }  // namespace tavrin

@@ -1,9 +1,8 @@
 #include "app/GameApp.h"
 
-#include <chrono>
 #include <cstdio>
-#include <thread>
 
+#include "app/FrameLoop.h"
 #include "app/GameServices.h"
 #include "app/SceneBuilder.h"
 #include "app/script/ScenarioRunner.h"
@@ -138,23 +137,15 @@ int GameApp::RunScript() {
     return runner.Run(std::get<std::vector<ScriptCommand>>(parsed));
 }
 
-int GameApp::RunWindow() {
-    auto next = std::chrono::steady_clock::now();
-    while (Poll()) {
-        StepFrame();
-        PaceFrame(next);
-    }
-    return 0;
-}
-
-// Holds the window to the target frame rate even where the renderer does not wait for the display.
-void GameApp::PaceFrame(std::chrono::steady_clock::time_point& next) {
-    if (Application::TargetFrameRate() <= 0) return;
-    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / Application::TargetFrameRate()));
-    const auto now = std::chrono::steady_clock::now();
-    if (next < now - std::chrono::milliseconds(100)) next = now;  // far behind: start afresh, no catching up
-    std::this_thread::sleep_until(next);
+void GameApp::RunWindow() {
+    FrameLoop::OnPageHidden([this](bool hidden) { _scene->SendApplicationPause(hidden); });
+    FrameLoop::Run(
+        [this] {
+            if (!Poll()) return false;
+            StepFrame();
+            return true;
+        },
+        [this] { _exitStatus = Finish(0); });
 }
 
 void GameApp::Boot() {
@@ -166,10 +157,13 @@ void GameApp::Boot() {
 
 int GameApp::Run() {
     Boot();
-    int status = 0;
-    if (!_options.script.empty()) status = RunScript();
-    else if (_options.headless || _options.frames) status = RunFrames(_options.frames.value_or(1));
-    else status = RunWindow();
+    if (!_options.script.empty()) return Finish(RunScript());
+    if (_options.headless || _options.frames) return Finish(RunFrames(_options.frames.value_or(1)));
+    RunWindow();  // in the browser the frames are still to come, and this status is the start's
+    return _exitStatus;
+}
+
+int GameApp::Finish(int status) {
     if (!_options.screenshot.empty() && !Screenshot(_options.screenshot)) status = status ? status : 1;
     Quit();
     return status;

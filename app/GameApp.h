@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <filesystem>
 #include <memory>
 
@@ -52,9 +51,9 @@ private:
     void BuildScene();
     int RunFrames(long frames);
     int RunScript();
-    int RunWindow();
+    void RunWindow();
+    int Finish(int status);  // the last screenshot and the quit notification
     bool Poll();  // false once the window asks to close
-    static void PaceFrame(std::chrono::steady_clock::time_point& next);
     void Render();
 
     CommandLineOptions _options;
@@ -73,6 +72,7 @@ private:
     InputQueue _input;
     UiCanvas* _canvas = nullptr;
     bool _quitSent = false;
+    int _exitStatus = 0;
 };
 
 }  // namespace tavrin

@@ -88,6 +88,7 @@ ScenarioRunner::Failure ScenarioRunner::Execute(const ScriptCommand& cmd) {
     if (v == "expect-position") return ExpectPosition(cmd);
     if (v == "shot") return Shot(cmd);
     if (v == "tree") return Tree();
+    if (v == "where") return Where(cmd);
     if (auto it = _extensions.find(v); it != _extensions.end()) return it->second(cmd);
     if (v == "ad" || v == "consent") return "no advertising service is running in this build";
     return "unknown command";
@@ -239,6 +240,17 @@ ScenarioRunner::Failure ScenarioRunner::Tree() {
     _host.GetScene().ForEachObject([](GameObject& o, int depth) {
         std::printf("%*s%s%s\n", depth * 2, "", o.Path().c_str(), o.ActiveInHierarchy() ? "" : " (inactive)");
     });
+    return std::nullopt;
+}
+
+// Prints the screen point a tap on PATH would use, so that tools driving a real window can aim there.
+ScenarioRunner::Failure ScenarioRunner::Where(const ScriptCommand& cmd) {
+    if (auto f = NeedArgs(cmd, 1, "where PATH")) return f;
+    auto resolved = Resolve(cmd.args[0]);
+    if (auto* error = std::get_if<std::string>(&resolved)) return *error;
+    const Vec2 point = UiCanvas::ScreenPointOf(*std::get<GameObject*>(resolved));
+    std::printf("where %s %.1f %.1f\n", cmd.args[0].c_str(), static_cast<double>(point.x),
+                static_cast<double>(point.y));
     return std::nullopt;
 }
 

@@ -48,6 +48,7 @@ private:
     static std::optional<float> ParseUnits(const std::string& text);
     Failure Shot(const ScriptCommand& cmd);
     Failure Tree();
+    Failure Where(const ScriptCommand& cmd);
 
     // The object named by a path or unique name, or the failure that explains why there is none.
     std::variant<GameObject*, std::string> Resolve(const std::string& path) const;

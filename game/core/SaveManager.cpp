@@ -9,6 +9,7 @@
 #include "engine/core/UtcClock.h"
 #include "engine/core/AtomicFile.h"
 #include "game/core/SaveJson.h"
+#include "platform/storage/PersistentStorage.h"
 
 namespace tavrin {
 namespace fs = std::filesystem;
@@ -112,6 +113,7 @@ void SaveManager::WriteToDiskAtomic() {
     bytes += SerializeSave(Data);
     std::string error;
     if (!WriteFileAtomic(_path, _tmpPath, bytes, error)) Log::Error("Save write failed: " + error);
+    else PersistDataFolder();
 }
 
 }  // namespace tavrin

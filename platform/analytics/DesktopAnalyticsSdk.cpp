@@ -43,10 +43,15 @@ DesktopAnalyticsSdk::~DesktopAnalyticsSdk() {
 }
 
 void DesktopAnalyticsSdk::CheckAndFixDependencies(DependencyCallback done) {
+#if defined(__EMSCRIPTEN__)
+    // The page has one thread: answer at once; the service still hands the answer over at the next frame.
+    done(CheckAnalyticsFolder(_path.parent_path()));
+#else
     if (_worker.joinable()) _worker.join();
     _worker = std::thread([folder = _path.parent_path(), done = std::move(done)] {
         done(CheckAnalyticsFolder(folder));
     });
+#endif
 }
 
 void DesktopAnalyticsSdk::LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) {

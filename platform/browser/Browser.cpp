@@ -1,13 +1,43 @@
 #include "platform/browser/Browser.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
 
+extern char** environ;
+#endif
+
 #include "engine/core/Log.h"
 
-extern char** environ;
-
 namespace tavrin {
+namespace {
+#ifdef __EMSCRIPTEN__
+// In the browser the address opens in a new tab that gets no handle on the game's page.
+EM_JS(void, OpenTab, (const char* url), { window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer'); });
+
+bool StartOpener(const std::string& url) {
+    OpenTab(url.c_str());
+    return true;
+}
+#else
+bool StartOpener(const std::string& url) {
+    std::string program = "xdg-open";
+    std::string argument = url;
+    char* argv[] = {program.data(), argument.data(), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        Log::Warning("Could not start xdg-open for: " + url);
+        return false;
+    }
+    // Reap it without blocking the frame; xdg-open returns quickly after handing over.
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+    return true;
+}
+#endif
+}  // namespace
 
 bool Browser::IsOpenableWebAddress(const std::string& url) {
     const bool web = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
@@ -22,18 +52,7 @@ bool DesktopBrowser::OpenUrl(const std::string& url) {
         Log::Warning("Refused to open address: " + url);
         return false;
     }
-    std::string program = "xdg-open";
-    std::string argument = url;
-    char* argv[] = {program.data(), argument.data(), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
-        Log::Warning("Could not start xdg-open for: " + url);
-        return false;
-    }
-    // Reap it without blocking the frame; xdg-open returns quickly after handing over.
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
-    return true;
+    return StartOpener(url);
 }
 
 }  // namespace tavrin

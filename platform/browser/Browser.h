@@ -14,7 +14,7 @@ public:
     static bool IsOpenableWebAddress(const std::string& url);
 };
 
-// Starts xdg-open with the address as its only argument (no shell involved).
+// Starts xdg-open with the address as its only argument (no shell involved); the web build opens a new tab.
 class DesktopBrowser final : public Browser {
 public:
     bool OpenUrl(const std::string& url) override;
