@@ -10,19 +10,20 @@ namespace tavrin {
 namespace {
 
 constexpr Vec2 BadgeUnits = {230, 110};
+constexpr Color AmountTop = Color::FromHex(0x8CCBFF);
 
 // No image on the root: the pool takes the first image it finds as the icon. The icon is an outlined
-// tile and the amount is gold, so both read on any screen without a backing.
+// tile and the amount is in the hints' blue, so both read on dark screens and on cream cards alike.
 GameObject& BuildBadge(GameObject& parent, std::string name) {
     GameObject& badge = MakeObject(parent, std::move(name));
     PlaceCentered(badge, {0.5f, 0.5f}, {0, HintGrantedAnimation::StartY}, BadgeUnits);
     badge.AddComponent<CanvasGroup>().blocksRaycasts = false;
     Image& icon = MakeIcon(badge, "Icon", "HintLetter", {110, 110});
     PlaceCentered(icon.Owner(), {0, 0.5f}, {60, 0}, {110, 110});
-    Text& amount = FitText(MakeLabel(badge, "Amount", "", 76, Look::White, TextAlignment::MiddleLeft,
+    Text& amount = FitText(MakeLabel(badge, "Amount", "", 80, Look::White, TextAlignment::MiddleLeft,
                                      Look::TitleFont()), 48);
     PlaceStretched(amount.Owner(), 122, 0, 0, 0);
-    AddTextGradient(amount, Look::Orange, Look::Gold);
+    AddTextGradient(amount, Look::HintBlue, AmountTop);
     return badge;
 }
 

@@ -23,9 +23,9 @@
 namespace tavrin {
 namespace {
 
-constexpr Vec2 CardUnits = {460, 560};
+constexpr Vec2 CardUnits = {460, 580};
 constexpr float ColumnStepUnits = 500;
-constexpr float RowStepUnits = 600;
+constexpr float RowStepUnits = 620;
 constexpr float TrayY = 170;
 constexpr float TrayPillX = 230;
 constexpr Color PriceShort = Color::FromHex(0xB9A89A);
@@ -64,7 +64,7 @@ void BuildBackdrop(GameObject& screen) {
 void BuildHeader(GameObject& screen, ShopParts& parts) {
     parts.back = &MakeBackButton(screen, "ShopBackButton");
     Text& title = FitText(MakeLocalizedLabel(screen, "Title", "shop_title", 96, Look::Gold), 60);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {500, 130});
+    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {420, 130});
     AddTextGradient(title, Look::Orange, Look::Gold);
     Text& coins = MakeBalancePill(screen, "CoinsPill", "Coin", "ShopCoinsText", Look::Gold, 250);
     PlaceCentered(*coins.Owner().Parent(), {1, 1}, {-170, -100}, {250, 76});
@@ -107,13 +107,14 @@ GameObject& BuildCard(GameObject& content, const ShopItem& item, size_t index) {
     Text& name = FitText(MakeLocalizedLabel(card.Owner(), "Name", words ? "shop_item_words" : "shop_item_letters",
                                             52, Look::Indigo), 34);
     PlaceCentered(name.Owner(), {0.5f, 1}, {0, -70}, {400, 80});
-    PlaceCentered(MakeGlow(card.Owner(), "Glow", Look::Gold.WithAlpha(0.5f), {300, 300}).Owner(), {0.5f, 1},
-                  {0, -235}, {300, 300});
+    Image& disc = MakePanel(card.Owner(), "Disc", Look::Sand, 125);
+    PlaceCentered(disc.Owner(), {0.5f, 1}, {0, -245}, {250, 250});
+    disc.raycastTarget = false;
     PlaceCentered(MakeIcon(card.Owner(), "Icon", words ? "HintWord" : "HintLetter", {190, 190}).Owner(), {0.5f, 1},
-                  {0, -230}, {190, 190});
+                  {0, -240}, {190, 190});
     Text& amount = FitText(MakeLabel(card.Owner(), "Amount", "\u00D7" + std::to_string(item.reward.amount), 76,
                                      Look::Brown, TextAlignment::MiddleCenter, Look::TitleFont()), 44);
-    PlaceCentered(amount.Owner(), {0.5f, 1}, {0, -375}, {300, 90});
+    PlaceCentered(amount.Owner(), {0.5f, 1}, {0, -408}, {300, 90});
     Image& price = BuildPrice(card.Owner(), item.hintCost);
     auto& buy = card.Owner().AddComponent<ButtonBuyHintWithCoins>();
     buy.reward = item.reward;
