@@ -8,12 +8,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/ButtonBuyHintWithCoins.h"
-#include "game/localization/LocalizedText.h"
 #include "game/feedback/Tutorial.h"
+#include "game/localization/LocalizedText.h"
 #include "game/play/LevelManager.h"
+#include "game/ui/AniButton.h"
 #include "game/ui/AniMovePingPong.h"
 #include "game/ui/AniPanel.h"
-#include "game/ui/AniButton.h"
 #include "game/ui/Popup.h"
 
 namespace tavrin {
@@ -98,10 +98,11 @@ BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char
     return {parts.root, parts.close};
 }
 
+// A shop list without a pack of that currency leaves the offer with its close button only.
 void WireOfferPopup(ScreenContext& c, OfferPopupParts& parts, RewardType type) {
+    if (!parts.buy) return;
     const ShopItem* pack = OfferedPack(c.screens.shop.config, type);
-    GameObject& button = parts.buy->Owner();
-    button.SetActive(pack != nullptr);
+    parts.buy->Owner().SetActive(pack != nullptr);
     if (!pack) return;
     ButtonBuyHintWithCoins& buy = *parts.buy;
     buy.reward = pack->reward;
