@@ -9,6 +9,7 @@
 #include "game/core/SaveManager.h"
 #include "game/localization/LocalizationService.h"
 #include "game/play/LevelManager.h"
+#include "game/ui/ScreenSwitcher.h"
 
 namespace tavrin {
 namespace {
@@ -60,6 +61,36 @@ void BM_PlayScreenSteadyFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_PlayScreenSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+// One steady frame with the shop open over home, its packs popped in.
+void BM_ShopScreenSteadyFrame(benchmark::State& state) {
+    const auto data = std::filesystem::temp_directory_path() / "tavrin-bench-shop";
+    GameApp app(HeadlessIn(data));
+    LogCapture quiet;
+    app.Boot();
+    app.StepFrame();
+    app.Services().localization->SetLanguage("en");
+    GameObject* shop = app.GetScene().Find("ShopScreen");
+    if (!shop || !shop->GetComponent<ScreenSwitcher>()) {
+        state.SkipWithError("no shop screen");
+        return;
+    }
+    shop->GetComponent<ScreenSwitcher>()->ShowScreen();
+    for (int i = 0; i < 180; ++i) {
+        app.StepFrame();
+        app.BuildDrawList();
+    }
+    uint64_t allocations = 0;
+    for (auto _ : state) {
+        bench::AllocationScope scope;
+        app.StepFrame();
+        benchmark::DoNotOptimize(app.BuildDrawList().vertices.size());
+        allocations += scope.Count();
+    }
+    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(BM_ShopScreenSteadyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tavrin

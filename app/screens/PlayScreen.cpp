@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/screens/HintBadges.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -165,6 +166,8 @@ void BuildKeyboard(GameObject& play, PlayScreenParts& parts) {
     parts.hintWordButton = &BuildHintButton(keyboard, "HintWordButton", "HintWord", "HintWordsText", 190,
                                             parts.hintWordsText);
     BuildKeys(keyboard, parts);
+    parts.hintLetterBadges = &AddHintBadges(keyboard, "HintLetterBadge", {0.5f, 1}, {-190, -62});
+    parts.hintWordBadges = &AddHintBadges(keyboard, "HintWordBadge", {0.5f, 1}, {190, -62});
 }
 
 void BuildBadges(GameObject& play, PlayScreenParts& parts) {

@@ -11,6 +11,7 @@ class Button;
 class EnterButton;
 class ScrollRect;
 class ParticleSystem;
+class HintGrantedAnimation;
 
 // The objects of the play screen that its controller drives.
 struct PlayScreenParts {
@@ -30,6 +31,8 @@ struct PlayScreenParts {
     Button* hintWordButton = nullptr;
     Text* hintLettersText = nullptr;
     Text* hintWordsText = nullptr;
+    HintGrantedAnimation* hintLetterBadges = nullptr;  // they drop into the hint buttons
+    HintGrantedAnimation* hintWordBadges = nullptr;
     Button* backButton = nullptr;
     EnterButton* enter = nullptr;
 };

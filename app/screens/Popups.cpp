@@ -7,8 +7,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/economy/ButtonBuyHintWithCoins.h"
 #include "game/feedback/Tutorial.h"
+#include "game/localization/LocalizedText.h"
 #include "game/play/LevelManager.h"
+#include "game/ui/AniButton.h"
 #include "game/ui/AniMovePingPong.h"
 #include "game/ui/AniPanel.h"
 #include "game/ui/Popup.h"
@@ -34,6 +37,31 @@ GameObject& BuildOfferIcon(PopupParts& parts, const char* icon) {
     return holder;
 }
 
+// "Buy 3" with the price on a darker pill at the button's right end; the pack is filled in when wired.
+void BuildBuyButton(GameObject& panel, const std::string& name, OfferPopupParts& parts) {
+    Button& b = MakeButton(panel, name, "", Look::Orange, Look::White, {640, 150});
+    PlaceCentered(b.Owner(), {0.5f, 0}, {0, 290}, {640, 150});
+    b.Owner().AddComponent<AniButton>();
+    Text& caption = FitText(MakeLabel(b.Owner(), "Label", "", 64, Look::White), 38);
+    PlaceStretched(caption.Owner(), 36, 300, 4, 4);
+    parts.buyCaption = &caption.Owner().AddComponent<LocalizedTextWithArgs>();
+    parts.buyCaption->key = "shop_buy";
+    Image& price = MakePanel(b.Owner(), "PricePill", Look::LipOrange, 44);
+    PlaceCentered(price.Owner(), {1, 0.5f}, {-150, 0}, {260, 100});
+    price.raycastTarget = false;
+    PlaceCentered(MakeIcon(price.Owner(), "Icon", "Coin", {84, 84}).Owner(), {0, 0.5f}, {44, 0}, {84, 84});
+    parts.buyPrice = &FitText(MakeLabel(price.Owner(), "Price", "", 60, Look::White), 36);
+    PlaceStretched(parts.buyPrice->Owner(), 88, 14, 0, 0);
+    parts.buy = &b.Owner().AddComponent<ButtonBuyHintWithCoins>();
+}
+
+// The first pack of that currency in the shop's list.
+const ShopItem* OfferedPack(const ShopConfig& shop, RewardType type) {
+    for (const ShopItem& item : shop.items)
+        if (item.reward.type == type) return &item;
+    return nullptr;
+}
+
 // Numbered steps read better than bullets and need no translation.
 GameObject& BuildStep(GameObject& panel, int index, const char* key) {
     const float y = -300.0f - 170.0f * static_cast<float>(index);
@@ -52,8 +80,8 @@ GameObject& BuildStep(GameObject& panel, int index, const char* key) {
 }  // namespace
 
 BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char* titleKey, const char* bodyKey,
-                            const char* icon) {
-    static_cast<PopupParts&>(parts) = MakePopup(c.parent, c.name, titleKey, {860, 840});
+                            const char* icon, const char* buyName) {
+    static_cast<PopupParts&>(parts) = MakePopup(c.parent, c.name, titleKey, {860, buyName ? 1010.0f : 840.0f});
     GameObject& panel = *parts.panel;
     GameObject& iconHolder = BuildOfferIcon(parts, icon);
     Text& body = FitText(MakeLocalizedLabel(panel, "Body", bodyKey, 50, Look::Indigo), 36);
@@ -61,8 +89,31 @@ BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char
     body.SetWrap(true);
     parts.close = &BuildCloseButton(panel, (c.name + "CloseButton").c_str(), "close", Look::HintBlue);
     parts.close->onClick.Subscribe([popup = parts.popup] { popup->Close(); });
+    if (buyName) {
+        BuildBuyButton(panel, buyName, parts);
+        // Out of the way either way: the badge flies over the play screen, or the shop opens.
+        parts.buy->Owner().GetComponent<Button>()->onClick.Subscribe([popup = parts.popup] { popup->Close(); });
+    }
     parts.root->AddComponent<AniPanel>().rects = {&iconHolder};
     return {parts.root, parts.close};
+}
+
+// A shop list without a pack of that currency leaves the offer with its close button only.
+void WireOfferPopup(ScreenContext& c, OfferPopupParts& parts, RewardType type) {
+    if (!parts.buy) return;
+    const ShopItem* pack = OfferedPack(c.screens.shop.config, type);
+    parts.buy->Owner().SetActive(pack != nullptr);
+    if (!pack) return;
+    ButtonBuyHintWithCoins& buy = *parts.buy;
+    buy.reward = pack->reward;
+    buy.hintCost = pack->hintCost;
+    buy.walletService = c.services.wallet;
+    const PlayScreenParts& play = c.screens.play;
+    buy.hintGrantedAnimation = type == RewardType::HintWords ? play.hintWordBadges : play.hintLetterBadges;
+    const BuiltScreen* shop = c.find("ShopScreen");
+    buy.shopScreenSwitcher = shop ? shop->switcher : nullptr;
+    parts.buyCaption->SetArguments({std::to_string(pack->reward.amount)});
+    parts.buyPrice->SetText(std::to_string(pack->hintCost));
 }
 
 BuiltScreen BuildTutorialPopup(ScreenContext& c) {

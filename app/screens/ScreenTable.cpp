@@ -6,12 +6,18 @@ namespace tavrin {
 namespace {
 
 BuiltScreen BuildHintLetters(ScreenContext& c) {
-    return BuildOfferPopup(c, c.screens.hintLetters, "hint_letters_title", "hint_letters_body", "HintLetter");
+    return BuildOfferPopup(c, c.screens.hintLetters, "hint_letters_title", "hint_letters_body", "HintLetter",
+                           "HintBuyLettersButton");
 }
 
+void WireHintLetters(ScreenContext& c) { WireOfferPopup(c, c.screens.hintLetters, RewardType::HintLetters); }
+
 BuiltScreen BuildHintWords(ScreenContext& c) {
-    return BuildOfferPopup(c, c.screens.hintWords, "hint_words_title", "hint_words_body", "HintWord");
+    return BuildOfferPopup(c, c.screens.hintWords, "hint_words_title", "hint_words_body", "HintWord",
+                           "HintBuyWordsButton");
 }
+
+void WireHintWords(ScreenContext& c) { WireOfferPopup(c, c.screens.hintWords, RewardType::HintWords); }
 
 constexpr ScreenEntry Entries[] = {
     {"Background", ScreenKind::Decor, BuildBackground},
@@ -22,9 +28,10 @@ constexpr ScreenEntry Entries[] = {
     {"DailyRewardsScreen", ScreenKind::Switched, BuildDailyRewardsScreen, WireDailyRewardsScreen},
     {"LevelErrorPanel", ScreenKind::Popup, BuildLevelErrorPanel, WireLevelErrorPanel, "Play"},
     {"CoinHud", ScreenKind::Decor, BuildCoinHud, WireCoinHud},
+    {"ShopScreen", ScreenKind::Switched, BuildShopScreen, WireShopScreen},
     {"WinPopup", ScreenKind::Popup, BuildWinPopup, WireWinPopup},
-    {"HintLettersPopup", ScreenKind::Popup, BuildHintLetters},
-    {"HintWordsPopup", ScreenKind::Popup, BuildHintWords},
+    {"HintLettersPopup", ScreenKind::Popup, BuildHintLetters, WireHintLetters},
+    {"HintWordsPopup", ScreenKind::Popup, BuildHintWords, WireHintWords},
     {"TutorialPopup", ScreenKind::Popup, BuildTutorialPopup, WireTutorialPopup},
     {"RewardsPopup", ScreenKind::Popup, BuildRewardsPopup, WireRewardsPopup},
     {"LanguagePanel", ScreenKind::Popup, BuildLanguagePanel, WireLanguagePanel},

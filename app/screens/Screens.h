@@ -4,6 +4,7 @@
 #include "app/screens/PlayScreen.h"
 #include "app/screens/ScreenTable.h"
 #include "app/ui/PopupKit.h"
+#include "game/economy/ShopConfig.h"
 
 namespace tavrin {
 
@@ -19,6 +20,10 @@ class HintsWidgetUI;
 class RewardsGetUI;
 class DailyQuestsUI;
 class DailyRewardsUI;
+class ButtonBuyHintWithCoins;
+class HintGrantedAnimation;
+class ScreenSwitcher;
+class LocalizedTextWithArgs;
 struct GameServices;
 
 struct HomeScreenParts {
@@ -68,6 +73,17 @@ struct DailyRewardsScreenParts {
 
 struct OfferPopupParts : PopupParts {
     Button* close = nullptr;
+    ButtonBuyHintWithCoins* buy = nullptr;  // hint offers only: a shop pack bought with coins
+    LocalizedTextWithArgs* buyCaption = nullptr;
+    Text* buyPrice = nullptr;
+};
+
+struct ShopParts {
+    GameObject* root = nullptr;
+    Button* back = nullptr;
+    ScreenSwitcher* switcher = nullptr;  // what a buy button opens when the coins are short
+    ShopConfig config;                   // read once, for the shop and the hint offers
+    std::vector<ButtonBuyHintWithCoins*> items;
 };
 
 struct LevelErrorParts {
@@ -96,6 +112,7 @@ struct GameScreens {
     OfferPopupParts hintLetters;
     OfferPopupParts hintWords;
     OfferPopupParts tutorial;
+    ShopParts shop;
     LanguagePanelParts language;
     ScreenFader* fader = nullptr;
 };
@@ -121,8 +138,13 @@ BuiltScreen BuildWinPopup(ScreenContext& c);
 void WireWinPopup(ScreenContext& c);
 BuiltScreen BuildRewardsPopup(ScreenContext& c);
 void WireRewardsPopup(ScreenContext& c);
+// A hint offer names its buy button (buyName); the tutorial has none.
 BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char* titleKey, const char* bodyKey,
-                            const char* icon);
+                            const char* icon, const char* buyName = nullptr);
+// The offer sells the shop's first pack of that currency.
+void WireOfferPopup(ScreenContext& c, OfferPopupParts& parts, RewardType type);
+BuiltScreen BuildShopScreen(ScreenContext& c);
+void WireShopScreen(ScreenContext& c);
 BuiltScreen BuildTutorialPopup(ScreenContext& c);
 void WireTutorialPopup(ScreenContext& c);
 BuiltScreen BuildLanguagePanel(ScreenContext& c);
