@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/screens/PlayScreen.h"
+#include "app/screens/ProgressionScreens.h"
 #include "app/screens/ScreenTable.h"
 #include "app/ui/PopupKit.h"
 
@@ -80,6 +81,7 @@ struct GameScreens {
     OfferPopupParts hintWords;
     OfferPopupParts tutorial;
     LanguagePanelParts language;
+    ProgressionScreens progression;
     ScreenFader* fader = nullptr;
 };
 
