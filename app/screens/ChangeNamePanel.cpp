@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCanvas.h"
 #include "game/progression/ChangeUsernameUI.h"
+#include "game/progression/PlayerName.h"
 #include "game/ui/AniButton.h"
 #include "game/ui/Popup.h"
 
@@ -50,6 +51,8 @@ InputField& BuildField(GameObject& panel) {
     field.placeholder = &hint.Owner();
     field.caretColor = Look::Orange;
     field.caretWidthUnits = 6;
+    // Typing stops where the saved name would be cut, so what shows is what is kept.
+    field.SetCharacterLimit(static_cast<int>(MaxPlayerNameUtf16Units));
     return field;
 }
 

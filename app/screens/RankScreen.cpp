@@ -130,10 +130,14 @@ void BuildClaim(GameObject& screen, RankUI& ui) {
     ui.claimRewardButton = &MakeLocalizedButton(screen, "RankClaimButton", "claim", Look::Orange, Look::White,
                                                 {600, 150}, 70);
     PlaceCentered(ui.claimRewardButton->Owner(), {0.5f, 0}, {0, 130}, {600, 150});
-    Image& done = MakePanel(screen, "RankAllClaimed", Look::Pill, 50);
-    PlaceCentered(done.Owner(), {0.5f, 0}, {0, 130}, {860, 130});
+    // Solid and wider than the button, so the shut button does not show through.
+    Image& done = MakePanel(screen, "RankAllClaimed", Look::IndigoLight, 50);
+    PlaceCentered(done.Owner(), {0.5f, 0}, {0, 130}, {860, 160});
+    done.SetShadow(Look::Lip(Look::Indigo));
     Text& label = FitText(MakeLocalizedLabel(done.Owner(), "Label", "rank_all_claimed", 52, Look::Cream), 32);
-    PlaceStretched(label.Owner(), 40, 40, 0, 0);
+    PlaceStretched(label.Owner(), 130, 60, 0, 0);
+    Image& check = MakeIcon(done.Owner(), "Check", "Check", {84, 84});
+    PlaceCentered(check.Owner(), {0, 0.5f}, {84, 0}, {84, 84});
     ui.allRewardsClaimedOverlay = &done.Owner();
 }
 
