@@ -22,6 +22,7 @@ struct StatTile {
     const char* key;
     const char* icon;
     Text* PlayerProfileUI::*label;
+    Color tint = Look::White;
 };
 
 constexpr StatTile Tiles[] = {
@@ -29,7 +30,7 @@ constexpr StatTile Tiles[] = {
     {"ProfileWordsText", "profile_words", "HintWord", &PlayerProfileUI::wordsSolvedText},
     {"ProfileQuestsText", "profile_quests", "Quests", &PlayerProfileUI::questsCompletedText},
     {"ProfileTrophiesText", "profile_trophies", "Trophy", &PlayerProfileUI::trophiesEarnedText},
-    {"ProfileDaysText", "profile_days", "Sparkle", &PlayerProfileUI::daysSinceCreationText},
+    {"ProfileDaysText", "profile_days", "Sparkle", &PlayerProfileUI::daysSinceCreationText, Look::Orange},
     {"ProfileBestStreakText", "profile_best_streak", "Star", &PlayerProfileUI::bestStreakText},
 };
 
@@ -92,6 +93,7 @@ void BuildTile(GameObject& screen, PlayerProfileUI& ui, const StatTile& tile, in
     card.raycastTarget = false;
     Image& icon = MakeIcon(card.Owner(), "Icon", tile.icon, {96, 96});
     PlaceCentered(icon.Owner(), {0, 0.5f}, {80, 0}, {96, 96});
+    icon.SetColor(tile.tint);
     Text& caption = FitText(MakeLocalizedLabel(card.Owner(), "Caption", tile.key, 40, Look::Indigo.WithAlpha(0.7f)), 26);
     caption.SetAlignment(TextAlignment::MiddleLeft);
     PlaceCentered(caption.Owner(), {0, 1}, {295, -58}, {310, 56});
