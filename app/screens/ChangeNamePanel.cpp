@@ -40,7 +40,7 @@ private:
 
 InputField& BuildField(GameObject& panel) {
     Image& box = MakePanel(panel, "NameInputField", Look::White, 40);
-    PlaceCentered(box.Owner(), {0.5f, 1}, {0, -330}, {740, 140});
+    PlaceCentered(box.Owner(), {0.5f, 1}, {0, -290}, {740, 140});
     box.SetShadow(Look::Lip(Look::LipLight, 8));
     auto& field = box.Owner().AddComponent<InputField>();
     field.textComponent = &MakeLabel(box.Owner(), "Text", "", 64, Look::Indigo, TextAlignment::MiddleLeft);
