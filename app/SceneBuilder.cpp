@@ -17,7 +17,9 @@
 #include "game/localization/LocalizationService.h"
 #include "game/play/FeatureUnlockService.h"
 #include "game/play/LevelManager.h"
+#include "game/progression/AvatarConfig.h"
 #include "game/progression/PlayerStatsService.h"
+#include "game/progression/RankConfig.h"
 #include "game/progression/RankService.h"
 #include "game/services/AnalyticsService.h"
 #include "game/ui/ScreenSwitcher.h"
@@ -61,6 +63,9 @@ void SceneBuilder::BuildServices() {
     _services.levels->SetLocalizationService(_services.localization);
     _services.ranks->SetWalletService(_services.wallet);
     _services.ranks->SetPlayerStatsService(_services.playerStats);
+    // Read before the screens are built: the rank list has one row per tier.
+    _services.ranks->SetTiers(RankConfig::ToTiers(RankConfig::Load()));
+    _services.playerStats->SetAvatarOptions(AvatarConfig::LoadSprites(AvatarConfig::Load()));
     ConnectDailyHooks();
 }
 

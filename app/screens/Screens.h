@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/screens/PlayScreen.h"
+#include "app/screens/ProgressionScreens.h"
 #include "app/screens/ScreenTable.h"
 #include "app/ui/PopupKit.h"
 #include "game/economy/ShopConfig.h"
@@ -114,6 +115,7 @@ struct GameScreens {
     OfferPopupParts tutorial;
     ShopParts shop;
     LanguagePanelParts language;
+    ProgressionScreens progression;
     ScreenFader* fader = nullptr;
 };
 
