@@ -60,6 +60,9 @@ void SceneBuilder::BuildServices() {
     _services.levels->SetLocalizationService(_services.localization);
     _services.ranks->SetWalletService(_services.wallet);
     _services.ranks->SetPlayerStatsService(_services.playerStats);
+    // A claimed quest is counted (and logged) by the statistics.
+    _services.dailyQuests->OnQuestCompleted.Subscribe(
+        [stats = _services.playerStats] { stats->RecordQuestCompleted(); });
 }
 
 // The designers' quest pool and reward cycle are read here, before start-up hands out the save.

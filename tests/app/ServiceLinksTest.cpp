@@ -6,6 +6,9 @@
 
 #include "app/GameApp.h"
 #include "app/GameServices.h"
+#include "game/core/SaveData.h"
+#include "game/core/SaveManager.h"
+#include "game/economy/DailyQuestsService.h"
 #include "game/localization/LocalizationService.h"
 #include "game/play/TavrinManager.h"
 #include "game/progression/RankService.h"
@@ -23,9 +26,9 @@ struct FreshAnalytics {
 };
 
 // The real game on the shipped assets with its desktop analytics, collecting as after a yes to consent.
-class LanguageChangeTest : public ::testing::Test {
+class ServiceLinksTest : public ::testing::Test {
 protected:
-    LanguageChangeTest() : app(Options()) {
+    ServiceLinksTest() : app(Options()) {
         app.Boot();
         // The dependency check answers on a worker thread and is handed over at a later frame; a slow machine
         // (a sanitizer build) gets a generous bound, never a timing expectation.
@@ -50,7 +53,7 @@ protected:
     GameApp app;
 };
 
-TEST_F(LanguageChangeTest, ANewLanguageRenamesTheRanksAndBecomesTheUserProperty) {
+TEST_F(ServiceLinksTest, ANewLanguageRenamesTheRanksAndBecomesTheUserProperty) {
     ASSERT_TRUE(AnalyticsService::IsReady());
     GameServices& services = app.Services();
     services.localization->SetLanguage("ro");
@@ -66,11 +69,25 @@ TEST_F(LanguageChangeTest, ANewLanguageRenamesTheRanksAndBecomesTheUserProperty)
     EXPECT_NE(lines.find(R"("user_property":{"language":"en"})", ro), std::string::npos) << lines;
 }
 
-TEST_F(LanguageChangeTest, APlayOnTheSceneWritesItsEventsToTheAnalyticsFile) {
+TEST_F(ServiceLinksTest, APlayOnTheSceneWritesItsEventsToTheAnalyticsFile) {
     app.Services().play->StartLevel({"DOG", "CAT", "TOP"}, 4, 0, 0);
     const std::string lines = AnalyticsFile();
     EXPECT_NE(lines.find(R"("event":"level_start","params":{"level_index":4,"words_count":3})"), std::string::npos)
         << lines;
+}
+
+// The statistics count a claimed quest once, and its analytics event goes out once with it.
+TEST_F(ServiceLinksTest, AClaimedQuestIsCountedOnce) {
+    DailyQuestsService& quests = *app.Services().dailyQuests;
+    ASSERT_FALSE(quests.TodayDefinitions().empty());
+    const QuestDefinition def = quests.TodayDefinitions()[0];
+    quests.AddProgress(def.type, def.target);
+    ASSERT_TRUE(quests.Claim(def.id));
+    EXPECT_EQ(SaveManager::I->Data.playerStats.totalQuestsCompleted, 1);
+    const std::string lines = AnalyticsFile();
+    const size_t first = lines.find(R"("event":"quest_completed")");
+    ASSERT_NE(first, std::string::npos) << lines;
+    EXPECT_EQ(lines.find(R"("event":"quest_completed")", first + 1), std::string::npos) << lines;
 }
 
 }  // namespace
