@@ -43,7 +43,8 @@ void PlayResultsReporter::OnWordSolved(const LevelRun& run) {
 // A letter hint that finished its word never gets here: it counted as that word's submission.
 void PlayResultsReporter::OnHintUsed(HintKind kind, const LevelRun& run) {
     const bool letter = kind == HintKind::Letter;
-    if (_dailyQuestsService) _dailyQuestsService->AddProgress(letter ? QuestType::UseLetterHint : QuestType::UseWordHint, 1);
+    const QuestType quest = letter ? QuestType::UseLetterHint : QuestType::UseWordHint;
+    if (_dailyQuestsService) _dailyQuestsService->AddProgress(quest, 1);
     AnalyticsService::LogHintUsed(letter ? "letter" : "word", run.Result().levelIndex);
 }
 
