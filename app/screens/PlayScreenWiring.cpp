@@ -9,6 +9,7 @@
 #include "game/play/EnterButton.h"
 #include "game/play/LevelManager.h"
 #include "game/play/PhysicalKeyboard.h"
+#include "game/play/PlayResultsReporter.h"
 #include "game/play/TavrinManager.h"
 
 namespace tavrin {
@@ -55,12 +56,22 @@ void WireControls(ScreenContext& c, TavrinManager& play) {
     keys.acceptsInput = [open = c.anyPopupOpen] { return !open(); };
 }
 
+// What a play produced goes to the statistics, ranks, quests and analytics from one place.
+void WireResults(ScreenContext& c, TavrinManager& play) {
+    auto& results = play.Owner().AddComponent<PlayResultsReporter>();
+    results.SetPlayerStatsService(c.services.playerStats);
+    results.SetRankService(c.services.ranks);
+    results.SetDailyQuestsService(c.services.dailyQuests);
+    results.Attach(play);
+}
+
 }  // namespace
 
 void WirePlayScreen(ScreenContext& c) {
     auto& play = c.screens.play.root->AddComponent<TavrinManager>();
     WireController(c, play);
     WireControls(c, play);
+    WireResults(c, play);
     c.services.play = &play;
     c.services.levels->SetTavrinManager(&play);
     c.services.levels->panelGame = c.screens.play.root;

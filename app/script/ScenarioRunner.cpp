@@ -1,6 +1,7 @@
 #include "app/script/ScenarioRunner.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -37,6 +38,34 @@ const Json* Lookup(const Json& save, const std::string& pointer) {
     } catch (const Json::exception&) {
         return nullptr;
     }
+}
+// The save as the game would write it now, or none when no save manager runs.
+std::optional<Json> CurrentSave() {
+    if (!SaveManager::I) return std::nullopt;
+    return ParseJsonText(SerializeSave(SaveManager::I->Data));
+}
+
+// A whole number as a label or an argument shows it: an optional sign, then at most 12 digits ("+12", "-3").
+std::optional<int64_t> ParseShownNumber(const std::string& text) {
+    size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+    if (text.size() == digits || text.size() - digits > 12) return std::nullopt;
+    for (size_t i = digits; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+    return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+// What the saved value should have been, or none when it matches: text equal to the label's (without an
+// offset), or the label's number plus the offset.
+std::optional<std::string> CompareShown(const Json& found, const std::string& shown, std::optional<int64_t> offset) {
+    if (found.is_string() && !offset) {
+        if (found == shown) return std::nullopt;
+        return Json(shown).dump();
+    }
+    const std::optional<int64_t> number = ParseShownNumber(shown);
+    if (!number) return std::string("a whole number");
+    const int64_t want = *number + offset.value_or(0);
+    if (found.is_number_integer() && found.get<int64_t>() == want) return std::nullopt;
+    return std::to_string(want);
 }
 }  // namespace
 
@@ -85,6 +114,7 @@ ScenarioRunner::Failure ScenarioRunner::Execute(const ScriptCommand& cmd) {
     if (v == "expect-text") return ExpectText(cmd);
     if (v == "expect-active") return ExpectActive(cmd);
     if (v == "expect-save") return ExpectSave(cmd);
+    if (v == "expect-save-text") return ExpectSaveText(cmd);
     if (v == "expect-position") return ExpectPosition(cmd);
     if (v == "shot") return Shot(cmd);
     if (v == "tree") return Tree();
@@ -199,13 +229,34 @@ ScenarioRunner::Failure ScenarioRunner::ExpectSave(const ScriptCommand& cmd) {
     if (auto f = NeedArgs(cmd, 2, "expect-save /json/pointer VALUE")) return f;
     if (!SaveManager::I) return "no save manager is running";
     if (!IsPointer(cmd.args[0])) return "'" + cmd.args[0] + "' is not a JSON pointer such as /coins or /languagesProgress/0/currentLevel";
-    const std::optional<Json> save = ParseJsonText(SerializeSave(SaveManager::I->Data));
+    const std::optional<Json> save = CurrentSave();
     const Json* found = save ? Lookup(*save, cmd.args[0]) : nullptr;
     if (!found) return "the save has nothing at " + cmd.args[0];
     std::optional<Json> want = ParseJsonText(cmd.args[1]);
     if (!want) want = cmd.args[1];  // a bare word means a string
     if (*found == *want) return std::nullopt;
     return "expected " + want->dump() + " at " + cmd.args[0] + ", found " + found->dump();
+}
+
+// A saved number against the number a label shows ("+12" reads 12), plus an optional offset for what the save
+// held before; saved text against the label's text.
+ScenarioRunner::Failure ScenarioRunner::ExpectSaveText(const ScriptCommand& cmd) {
+    if (cmd.args.size() != 2 && cmd.args.size() != 3) return "expected expect-save-text /json/pointer PATH [+N]";
+    if (!SaveManager::I) return "no save manager is running";
+    if (!IsPointer(cmd.args[0])) return "'" + cmd.args[0] + "' is not a JSON pointer such as /trophies";
+    const std::optional<int64_t> offset = cmd.args.size() == 3 ? ParseShownNumber(cmd.args[2]) : int64_t{0};
+    if (!offset) return "expected an offset such as +40 or -3, found '" + cmd.args[2] + "'";
+    auto resolved = Resolve(cmd.args[1]);
+    if (auto* error = std::get_if<std::string>(&resolved)) return *error;
+    const Text* label = std::get<GameObject*>(resolved)->GetComponentInChildren<Text>();
+    if (!label) return "'" + cmd.args[1] + "' has no text label";
+    const std::optional<Json> save = CurrentSave();
+    const Json* found = save ? Lookup(*save, cmd.args[0]) : nullptr;
+    if (!found) return "the save has nothing at " + cmd.args[0];
+    const Failure mismatch = CompareShown(*found, label->GetText(), cmd.args.size() == 3 ? offset : std::nullopt);
+    if (!mismatch) return std::nullopt;
+    return "expected " + *mismatch + " ('" + cmd.args[1] + "' shows \"" + label->GetText() + "\") at " + cmd.args[0] +
+           ", found " + found->dump();
 }
 
 // The anchored position in canvas units, within half a unit: what a scroll or a slide left on screen.

@@ -44,6 +44,7 @@ private:
     Failure ExpectText(const ScriptCommand& cmd);
     Failure ExpectActive(const ScriptCommand& cmd);
     Failure ExpectSave(const ScriptCommand& cmd);
+    Failure ExpectSaveText(const ScriptCommand& cmd);
     Failure ExpectPosition(const ScriptCommand& cmd);
     static std::optional<float> ParseUnits(const std::string& text);
     Failure Shot(const ScriptCommand& cmd);

@@ -23,6 +23,8 @@ public:
         SaveManager::SetDataFolder(dir.Path());
         world.scene.CreateObject("Root").CreateChild("Label").AddComponent<Text>().SetText("hi");
         world.scene.CreateObject("Hidden").SetActive(false);
+        world.scene.CreateObject("Prize").AddComponent<Text>().SetText("+300");
+        world.scene.CreateObject("Name").AddComponent<Text>().SetText("Player");
         world.scene.Start();
         SaveManager::EnsureInstanceExists(world.scene);
     }
@@ -102,6 +104,24 @@ TEST_F(ScenarioRunnerTest, EveryFailureNamesItsLineAndNeverCrashes) {
         {"shot out.jpg", "t.tvs:1: shot: could not write out.jpg"},
         {"wait 0\nboom", "t.tvs:2: boom: stopped by an error: the service broke"},
         {"quit\nfrob", ""},
+        {"expect-save-text /coins Prize\nexpect-save-text /trophies Prize -300\n"
+         "expect-save-text /playerStats/playerName Name",
+         ""},
+        {"expect-save-text /coins Prize +1",
+         "t.tvs:1: expect-save-text: expected 301 ('Prize' shows \"+300\") at /coins, found 300"},
+        {"expect-save-text /coins Label",
+         "t.tvs:1: expect-save-text: expected a whole number ('Label' shows \"hi\")"},
+        {"expect-save-text /playerStats/playerName Label",
+         "t.tvs:1: expect-save-text: expected \"hi\" ('Label' shows \"hi\") at /playerStats/playerName, "
+         "found \"Player\""},
+        {"expect-save-text /playerStats/playerName Prize -300", "t.tvs:1: expect-save-text: expected 0 ('Prize'"},
+        {"expect-save-text /coins Prize 4x",
+         "t.tvs:1: expect-save-text: expected an offset such as +40 or -3, found '4x'"},
+        {"expect-save-text /coins Prize +9999999999999", "t.tvs:1: expect-save-text: expected an offset"},
+        {"expect-save-text /nothing Prize", "t.tvs:1: expect-save-text: the save has nothing at /nothing"},
+        {"expect-save-text coins Prize", "t.tvs:1: expect-save-text: 'coins' is not a JSON pointer"},
+        {"expect-save-text /coins Missing", "t.tvs:1: expect-save-text: no single object named 'Missing'"},
+        {"expect-save-text /coins", "t.tvs:1: expect-save-text: expected expect-save-text /json/pointer PATH [+N]"},
     };
     for (const RunCase& c : cases) {
         FakeHost host;
