@@ -17,6 +17,8 @@ class LanguageSelectorUI;
 class CoinWidgetUI;
 class HintsWidgetUI;
 class RewardsGetUI;
+class RateUsStars;
+class SettingsUI;
 struct GameServices;
 
 struct HomeScreenParts {
@@ -24,6 +26,7 @@ struct HomeScreenParts {
     Button* play = nullptr;
     Button* levels = nullptr;
     Button* language = nullptr;
+    Button* settings = nullptr;
     Text* levelNumberText = nullptr;
     HintsWidgetUI* hints = nullptr;
     std::vector<Button*> featureButtons;  // the bottom bar (HomeFeatureBar.h)
@@ -51,6 +54,18 @@ struct RewardsPopupParts : PopupParts {
     Button* close = nullptr;
 };
 
+struct RateUsPopupParts : PopupParts {
+    RateUsStars* stars = nullptr;
+    Button* now = nullptr;
+    Button* later = nullptr;
+};
+
+struct SettingsScreenParts {
+    GameObject* root = nullptr;
+    SettingsUI* ui = nullptr;
+    Button* back = nullptr;
+};
+
 struct OfferPopupParts : PopupParts {
     Button* close = nullptr;
 };
@@ -76,6 +91,8 @@ struct GameScreens {
     CoinWidgetUI* coins = nullptr;
     WinPopupParts win;
     RewardsPopupParts rewards;
+    RateUsPopupParts rateUs;
+    SettingsScreenParts settings;
     OfferPopupParts hintLetters;
     OfferPopupParts hintWords;
     OfferPopupParts tutorial;
@@ -92,6 +109,10 @@ BuiltScreen BuildLevelSelectScreen(ScreenContext& c);
 void WireLevelSelectScreen(ScreenContext& c);
 BuiltScreen BuildPlayScreen(ScreenContext& c);
 void WirePlayScreen(ScreenContext& c);
+BuiltScreen BuildSettingsScreen(ScreenContext& c);
+void WireSettingsScreen(ScreenContext& c);
+BuiltScreen BuildRateUsPopup(ScreenContext& c);
+void WireRateUsPopup(ScreenContext& c);
 BuiltScreen BuildLevelErrorPanel(ScreenContext& c);
 void WireLevelErrorPanel(ScreenContext& c);
 BuiltScreen BuildCoinHud(ScreenContext& c);

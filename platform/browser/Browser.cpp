@@ -36,4 +36,10 @@ bool DesktopBrowser::OpenUrl(const std::string& url) {
     return true;
 }
 
+bool RecordingBrowser::OpenUrl(const std::string& url) {
+    opened.push_back(url);
+    Log::Info("Browser asked to open: " + url);
+    return IsOpenableWebAddress(url);
+}
+
 }  // namespace tavrin
