@@ -16,7 +16,9 @@
 #include "engine/ui/UiCanvas.h"
 #include "game/core/SaveManager.h"
 #include "platform/analytics/DesktopAnalyticsSdk.h"
+#include "platform/browser/Browser.h"
 #include "platform/haptics/DesktopHapticsBridge.h"
+#include "platform/review/ReviewPrompt.h"
 
 namespace tavrin {
 namespace {
@@ -48,6 +50,7 @@ void GameApp::Configure() {
     _context.Provide<HapticsBridge>(_hapticsBridge.get());
     _analytics = std::make_unique<DesktopAnalyticsSdk>(SaveManager::DataFolder());
     _context.Provide<AnalyticsSdk>(_analytics.get());
+    ProvideBrowserAndReviewPrompt();
     // Scripts and headless runs step a manual clock so that every timing rule lands on a known frame.
     if (_options.headless || !_options.script.empty()) {
         auto manual = std::make_unique<ManualClock>();
@@ -70,6 +73,15 @@ void GameApp::UseScriptFixtures() {
     const std::string folder = ScriptHeaderValue(*text, "assets");
     if (folder.empty()) return;
     _context.resourceOverlay = std::filesystem::path(_options.script).parent_path() / folder;
+}
+
+// Headless runs and scripts open no browser: the recording one logs each address asked for.
+void GameApp::ProvideBrowserAndReviewPrompt() {
+    if (_options.headless || !_options.script.empty()) _browser = std::make_unique<RecordingBrowser>();
+    else _browser = std::make_unique<DesktopBrowser>();
+    _context.Provide<Browser>(_browser.get());
+    _reviewPrompt = std::make_unique<DesktopReviewPrompt>();
+    _context.Provide<ReviewPrompt>(_reviewPrompt.get());
 }
 
 void GameApp::OpenFrontEnd() {

@@ -18,6 +18,8 @@ class SdlFrontEnd;
 class SdlAudioBackend;
 class HapticsBridge;
 class AnalyticsSdk;
+class Browser;
+class ReviewPrompt;
 class UiCanvas;
 class SceneBuilder;
 
@@ -47,6 +49,7 @@ public:
 private:
     void Configure();
     void UseScriptFixtures();
+    void ProvideBrowserAndReviewPrompt();
     void OpenFrontEnd();
     void BuildScene();
     int RunFrames(long frames);
@@ -69,6 +72,8 @@ private:
     std::unique_ptr<SdlAudioBackend> _audio;
     std::unique_ptr<HapticsBridge> _hapticsBridge;
     std::unique_ptr<AnalyticsSdk> _analytics;
+    std::unique_ptr<Browser> _browser;
+    std::unique_ptr<ReviewPrompt> _reviewPrompt;
     InputQueue _input;
     UiCanvas* _canvas = nullptr;
     bool _quitSent = false;

@@ -15,6 +15,7 @@ class PlayerStatsService;
 class RankService;
 class FeatureUnlockService;
 class Tutorial;
+class RateUs;
 class TavrinManager;
 
 // Non-owning references to the scene's service components, filled while the scene is built.
@@ -32,6 +33,7 @@ struct GameServices {
     PlayerStatsService* playerStats = nullptr;
     FeatureUnlockService* featureUnlocks = nullptr;
     Tutorial* tutorial = nullptr;
+    RateUs* rateUs = nullptr;
     TavrinManager* play = nullptr;
 };
 

@@ -22,6 +22,8 @@
 #include "game/progression/RankConfig.h"
 #include "game/progression/RankService.h"
 #include "game/services/AnalyticsService.h"
+#include "game/services/RateUs.h"
+#include "game/services/RateUsConfig.h"
 #include "game/ui/ScreenSwitcher.h"
 
 namespace tavrin {
@@ -44,6 +46,8 @@ void SceneBuilder::BuildServices() {
     _services.levels = &services.CreateChild("LevelManager").AddComponent<LevelManager>();
     _services.featureUnlocks = &services.CreateChild("FeatureUnlockService").AddComponent<FeatureUnlockService>();
     _services.tutorial = &services.CreateChild("Tutorial").AddComponent<Tutorial>();
+    _services.rateUs = &services.CreateChild("RateUs").AddComponent<RateUs>();
+    _services.rateUs->SetThresholds(RateUsConfig::Load());
     _services.ranks = &services.CreateChild("RankService").AddComponent<RankService>();
     _services.playerStats = &services.CreateChild("PlayerStatsService").AddComponent<PlayerStatsService>();
     BuildSound(services);
@@ -58,8 +62,10 @@ void SceneBuilder::BuildServices() {
     boot.SetFeatureUnlockService(_services.featureUnlocks);
     boot.SetRankService(_services.ranks);
     boot.SetPlayerStatsService(_services.playerStats);
+    boot.SetRateUs(_services.rateUs);
     _services.bootstrap = &boot;
     _services.featureUnlocks->levelManager = _services.levels;
+    _services.rateUs->SetLevelManager(_services.levels);
     _services.levels->SetLocalizationService(_services.localization);
     _services.ranks->SetWalletService(_services.wallet);
     _services.ranks->SetPlayerStatsService(_services.playerStats);

@@ -9,6 +9,7 @@ win is checked in the save, and the run's time and peak memory are printed.
 Usage: tools/soak.py --tavrin build/release/tavrin [--content DIR] [--levels N (the first N of each language)]
 """
 import argparse
+import json
 import os
 import re
 import resource
@@ -28,13 +29,26 @@ def read_levels(assets, language):
     return [line.split(",") for line in re.split(r"\r\n|\r|\n", text) if line]
 
 
-def play_level(index, words, language, language_slot, last):
+def rate_us_levels(assets):
+    """Finished-level counts after which the rate-us popup opens over the win popup, and the one after which
+    the store is asked directly (no popup ever again, in any language)."""
+    try:
+        with open(os.path.join(assets, "Config", "rate_us.json"), encoding="utf-8") as f:
+            config = json.load(f)
+        return {config["firstTryAfterLevel"], config["secondTryAfterLevel"]}, config["thirdTryAfterLevelForced"]
+    except (OSError, ValueError, KeyError):
+        return {3, 10}, 20
+
+
+def play_level(index, words, language, language_slot, last, popup_levels=frozenset()):
     lines = [f"# {language} level {index + 1}: {','.join(words)}"]
     for word in words[1:]:
         lines += [f"type {word[1:]}", "key Enter", "wait 0.6"]
     lines += ["wait 0.6", "expect-active WinPopup true"]
     if not last:
         lines.append(f"expect-save /languagesProgress/{language_slot}/currentLevel {index + 1}")
+        if index + 1 in popup_levels:
+            lines += ["wait 1.0", "expect-active RateUsPopup true", "tap RateUsLaterButton", "wait 0.4"]
     lines += ["tap WinNextButton", "wait 1.0"]
     return lines
 
@@ -43,6 +57,7 @@ def soak_script(assets, count):
     lines = [f"# assets: {os.path.abspath(assets)}", "tap LanguageApplyButton", "wait 0.2", "tap HomePlayButton",
              "wait 1.5", "tap TutorialCloseButton", "wait 0.5"]
     played = 0
+    popup_levels, forced_level = rate_us_levels(assets)
     for slot, language in enumerate(LANGUAGES):
         levels = read_levels(assets, language)
         chosen = levels[:count] if count else levels
@@ -50,7 +65,10 @@ def soak_script(assets, count):
             lines += ["tap PlayBackButton", "wait 1.1", "tap HomeLanguageButton", f"tap LanguageButton_{language}",
                       "tap LanguageApplyButton", "wait 0.2", "tap HomePlayButton", "wait 1.5"]
         for index, words in enumerate(chosen):
-            lines += play_level(index, words, language, slot, index == len(levels) - 1)
+            last = index == len(levels) - 1
+            lines += play_level(index, words, language, slot, last, popup_levels)
+            if not last and index + 1 == forced_level:
+                popup_levels = frozenset()
         played += len(chosen)
     lines.append("quit")
     return "\n".join(lines) + "\n", played

@@ -110,6 +110,12 @@ void BuildButtons(GameObject& home, HomeScreenParts& parts) {
     language.Owner().AddComponent<AniButton>();
     MakeIcon(language.Owner(), "Icon", "Language", {100, 100});
     parts.language = &language;
+    // Level with the language button, at the opposite edge.
+    Button& settings = MakeButton(home, "HomeSettingsButton", "", Look::IndigoLight, Look::Cream, {140, 140});
+    PlaceCentered(settings.Owner(), {1, 0.475f}, {-110, 0}, {140, 140});
+    settings.Owner().AddComponent<AniButton>();
+    MakeIcon(settings.Owner(), "Icon", "Settings", {100, 100});
+    parts.settings = &settings;
 }
 
 Text& BuildBalance(GameObject& home, const char* name, const char* icon, const char* textName, float x) {

@@ -25,6 +25,8 @@ class ButtonBuyHintWithCoins;
 class HintGrantedAnimation;
 class ScreenSwitcher;
 class LocalizedTextWithArgs;
+class RateUsStars;
+class SettingsUI;
 struct GameServices;
 
 struct HomeScreenParts {
@@ -32,6 +34,7 @@ struct HomeScreenParts {
     Button* play = nullptr;
     Button* levels = nullptr;
     Button* language = nullptr;
+    Button* settings = nullptr;
     Text* levelNumberText = nullptr;
     HintsWidgetUI* hints = nullptr;
     std::vector<Button*> featureButtons;  // the bottom bar (HomeFeatureBar.h)
@@ -69,6 +72,18 @@ struct QuestsScreenParts {
 struct DailyRewardsScreenParts {
     GameObject* root = nullptr;
     DailyRewardsUI* ui = nullptr;
+    Button* back = nullptr;
+};
+
+struct RateUsPopupParts : PopupParts {
+    RateUsStars* stars = nullptr;
+    Button* now = nullptr;
+    Button* later = nullptr;
+};
+
+struct SettingsScreenParts {
+    GameObject* root = nullptr;
+    SettingsUI* ui = nullptr;
     Button* back = nullptr;
 };
 
@@ -110,6 +125,8 @@ struct GameScreens {
     CoinWidgetUI* coins = nullptr;
     WinPopupParts win;
     RewardsPopupParts rewards;
+    RateUsPopupParts rateUs;
+    SettingsScreenParts settings;
     OfferPopupParts hintLetters;
     OfferPopupParts hintWords;
     OfferPopupParts tutorial;
@@ -132,6 +149,10 @@ BuiltScreen BuildQuestsScreen(ScreenContext& c);
 void WireQuestsScreen(ScreenContext& c);
 BuiltScreen BuildDailyRewardsScreen(ScreenContext& c);
 void WireDailyRewardsScreen(ScreenContext& c);
+BuiltScreen BuildSettingsScreen(ScreenContext& c);
+void WireSettingsScreen(ScreenContext& c);
+BuiltScreen BuildRateUsPopup(ScreenContext& c);
+void WireRateUsPopup(ScreenContext& c);
 BuiltScreen BuildLevelErrorPanel(ScreenContext& c);
 void WireLevelErrorPanel(ScreenContext& c);
 BuiltScreen BuildCoinHud(ScreenContext& c);

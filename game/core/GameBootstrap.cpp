@@ -18,6 +18,7 @@
 #include "game/progression/PlayerStatsService.h"
 #include "game/progression/RankService.h"
 #include "game/services/AnalyticsService.h"
+#include "game/services/RateUs.h"
 
 namespace tavrin {
 
@@ -127,7 +128,10 @@ void GameBootstrap::InitFeatureUnlocks() {
     else Log::Error("Start-up: no feature unlock service is set.");
 }
 
-void GameBootstrap::InitRateUs() {}  // RateUs.Init(data)
+void GameBootstrap::InitRateUs() {
+    if (_rateUs) _rateUs->Init(Data());
+    else Log::Error("Start-up: no rate-us prompt is set.");
+}
 
 void GameBootstrap::InitHaptics() {
     Haptics::Enabled = Data().settings.isHapticsOn;

@@ -12,6 +12,7 @@ class FeatureUnlockService;
 class LevelManager;
 class LocalizationService;
 class PlayerStatsService;
+class RateUs;
 class RankService;
 class SaveManager;
 class SettingsService;
@@ -38,6 +39,7 @@ public:
     void SetFeatureUnlockService(FeatureUnlockService* service) { _featureUnlockService = service; }
     void SetRankService(RankService* service) { _rankService = service; }
     void SetPlayerStatsService(PlayerStatsService* service) { _playerStatsService = service; }
+    void SetRateUs(RateUs* rateUs) { _rateUs = rateUs; }
 
     // Names of the start-up steps in the order they ran.
     const std::vector<std::string_view>& StepTrace() const { return _trace; }
@@ -83,6 +85,7 @@ private:
     FeatureUnlockService* _featureUnlockService = nullptr;
     RankService* _rankService = nullptr;
     PlayerStatsService* _playerStatsService = nullptr;
+    RateUs* _rateUs = nullptr;
     SaveManager* _saveManager = nullptr;
     std::vector<std::string_view> _trace;
 };

@@ -55,4 +55,10 @@ bool DesktopBrowser::OpenUrl(const std::string& url) {
     return StartOpener(url);
 }
 
+bool RecordingBrowser::OpenUrl(const std::string& url) {
+    opened.push_back(url);
+    Log::Info("Browser asked to open: " + url);
+    return IsOpenableWebAddress(url);
+}
+
 }  // namespace tavrin

@@ -20,12 +20,10 @@ public:
     bool OpenUrl(const std::string& url) override;
 };
 
+// Opens nothing: keeps and logs each request, so tests and headless runs can see what was asked.
 class RecordingBrowser final : public Browser {
 public:
-    bool OpenUrl(const std::string& url) override {
-        opened.push_back(url);
-        return IsOpenableWebAddress(url);
-    }
+    bool OpenUrl(const std::string& url) override;
     std::vector<std::string> opened;
 };
 
