@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -49,6 +50,13 @@ public:
 
     void operator()(Args... args) { Invoke(args...); }
 
+    // Expires with the event, so a connection that outlives it (objects freed in any order when a scene
+    // ends) never reaches into freed memory.
+    std::weak_ptr<const bool> Lifetime() {
+        if (!_lifetime) _lifetime = std::make_shared<const bool>(true);
+        return _lifetime;
+    }
+
 private:
     struct Slot {
         ConnectionId id;
@@ -64,6 +72,7 @@ private:
     std::vector<Slot> _pending;  // subscribed while firing
     ConnectionId _nextId = 0;
     int _firing = 0;
+    std::shared_ptr<const bool> _lifetime;
 };
 
 // Keeps a subscription for as long as it lives; screens hold these between OnEnable and OnDisable.
@@ -72,24 +81,28 @@ class ScopedConnection {
 public:
     ScopedConnection() = default;
     ScopedConnection(Event<Args...>& event, std::function<void(Args...)> fn)
-        : _event(&event), _id(event.Subscribe(std::move(fn))) {}
-    ScopedConnection(ScopedConnection&& o) noexcept : _event(std::exchange(o._event, nullptr)), _id(o._id) {}
+        : _event(&event), _eventLifetime(event.Lifetime()), _id(event.Subscribe(std::move(fn))) {}
+    ScopedConnection(ScopedConnection&& o) noexcept
+        : _event(std::exchange(o._event, nullptr)), _eventLifetime(std::move(o._eventLifetime)), _id(o._id) {}
     ScopedConnection& operator=(ScopedConnection&& o) noexcept {
         if (this != &o) {
             Reset();
             _event = std::exchange(o._event, nullptr);
+            _eventLifetime = std::move(o._eventLifetime);
             _id = o._id;
         }
         return *this;
     }
     ~ScopedConnection() { Reset(); }
     void Reset() {
-        if (_event) _event->Unsubscribe(_id);
+        if (_event && !_eventLifetime.expired()) _event->Unsubscribe(_id);
         _event = nullptr;
+        _eventLifetime.reset();
     }
 
 private:
     Event<Args...>* _event = nullptr;
+    std::weak_ptr<const bool> _eventLifetime;
     ConnectionId _id = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,18 @@ TEST(Event, ListenerRemovingItselfAndScopedConnection) {
     e.Invoke();
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(e.HasListeners());
+}
+
+// When a scene ends its objects are freed in order, so a listener's connection may outlive the event it
+// listens to; ending the connection then must not touch the freed event.
+TEST(EventTest, AConnectionOutlivingItsEventEndsQuietly) {
+    ScopedConnection<> connection;
+    {
+        auto event = std::make_unique<Event<>>();
+        connection = ScopedConnection<>(*event, [] {});
+    }
+    connection.Reset();
+    SUCCEED();
 }
 
 }  // namespace
