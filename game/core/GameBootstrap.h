@@ -13,6 +13,7 @@ class LevelManager;
 class LocalizationService;
 class PlayerStatsService;
 class RankService;
+class RewardBoxService;
 class SaveManager;
 class SettingsService;
 class SoundService;
@@ -38,6 +39,7 @@ public:
     void SetFeatureUnlockService(FeatureUnlockService* service) { _featureUnlockService = service; }
     void SetRankService(RankService* service) { _rankService = service; }
     void SetPlayerStatsService(PlayerStatsService* service) { _playerStatsService = service; }
+    void SetRewardBoxService(RewardBoxService* service) { _rewardBoxService = service; }
 
     // Names of the start-up steps in the order they ran.
     const std::vector<std::string_view>& StepTrace() const { return _trace; }
@@ -83,6 +85,7 @@ private:
     FeatureUnlockService* _featureUnlockService = nullptr;
     RankService* _rankService = nullptr;
     PlayerStatsService* _playerStatsService = nullptr;
+    RewardBoxService* _rewardBoxService = nullptr;
     SaveManager* _saveManager = nullptr;
     std::vector<std::string_view> _trace;
 };
