@@ -19,6 +19,8 @@ class SdlFrontEnd;
 class SdlAudioBackend;
 class HapticsBridge;
 class AnalyticsSdk;
+class SimulatedAdNetwork;
+class DesktopConsentSdk;
 class UiCanvas;
 class SceneBuilder;
 
@@ -48,6 +50,7 @@ public:
 private:
     void Configure();
     void UseScriptFixtures();
+    void ProvideAds();
     void OpenFrontEnd();
     void BuildScene();
     int RunFrames(long frames);
@@ -70,6 +73,8 @@ private:
     std::unique_ptr<SdlAudioBackend> _audio;
     std::unique_ptr<HapticsBridge> _hapticsBridge;
     std::unique_ptr<AnalyticsSdk> _analytics;
+    std::unique_ptr<SimulatedAdNetwork> _adNetwork;
+    std::unique_ptr<DesktopConsentSdk> _consent;
     InputQueue _input;
     UiCanvas* _canvas = nullptr;
     bool _quitSent = false;

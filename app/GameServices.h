@@ -16,6 +16,8 @@ class RankService;
 class FeatureUnlockService;
 class Tutorial;
 class TavrinManager;
+class RewardBoxService;
+class AdMobService;
 
 // Non-owning references to the scene's service components, filled while the scene is built.
 struct GameServices {
@@ -33,6 +35,8 @@ struct GameServices {
     FeatureUnlockService* featureUnlocks = nullptr;
     Tutorial* tutorial = nullptr;
     TavrinManager* play = nullptr;
+    RewardBoxService* rewardBox = nullptr;
+    AdMobService* ads = nullptr;
 };
 
 }  // namespace tavrin

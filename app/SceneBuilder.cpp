@@ -11,6 +11,8 @@
 #include "game/economy/DailyQuestsService.h"
 #include "game/economy/DailyRewardsConfig.h"
 #include "game/economy/DailyRewardsService.h"
+#include "game/economy/RewardBoxConfig.h"
+#include "game/economy/RewardBoxService.h"
 #include "game/economy/WalletService.h"
 #include "game/feedback/SoundService.h"
 #include "game/feedback/Tutorial.h"
@@ -19,6 +21,7 @@
 #include "game/play/LevelManager.h"
 #include "game/progression/PlayerStatsService.h"
 #include "game/progression/RankService.h"
+#include "game/services/AdMobService.h"
 #include "game/ui/ScreenSwitcher.h"
 
 namespace tavrin {
@@ -55,11 +58,21 @@ void SceneBuilder::BuildServices() {
     boot.SetFeatureUnlockService(_services.featureUnlocks);
     boot.SetRankService(_services.ranks);
     boot.SetPlayerStatsService(_services.playerStats);
+    boot.SetRewardBoxService(_services.rewardBox);
     _services.bootstrap = &boot;
     _services.featureUnlocks->levelManager = _services.levels;
     _services.levels->SetLocalizationService(_services.localization);
     _services.ranks->SetWalletService(_services.wallet);
     _services.ranks->SetPlayerStatsService(_services.playerStats);
+    BuildAds(services);
+}
+
+// The ad service starts on its own when the scene starts, after the start-up component.
+void SceneBuilder::BuildAds(GameObject& services) {
+    auto& ads = services.CreateChild("AdMobService").AddComponent<AdMobService>();
+    ads.dailyQuestsService = _services.dailyQuests;
+    ads.config = AdMobConfig::Load();
+    _services.ads = &ads;
 }
 
 // The designers' quest pool and reward cycle are read here, before start-up hands out the save.
@@ -72,6 +85,9 @@ void SceneBuilder::BuildDailyServices(GameObject& services) {
     auto& rewards = services.CreateChild("DailyRewardsService").AddComponent<DailyRewardsService>();
     rewards.cycle = DailyRewardsConfig::Load().cycle;
     _services.dailyRewards = &rewards;
+    auto& box = services.CreateChild("RewardBoxService").AddComponent<RewardBoxService>();
+    box.rewards = RewardBoxConfig::Load().ladder;
+    _services.rewardBox = &box;
 }
 
 void SceneBuilder::BuildSound(GameObject& services) {

@@ -36,6 +36,7 @@ private:
     void BuildServices();
     void BuildDailyServices(GameObject& services);
     void BuildSound(GameObject& services);
+    void BuildAds(GameObject& services);
     void BuildEntries(UiCanvas& canvas);
     ScreenContext Context(const ScreenEntry& entry, UiCanvas& canvas);
     void AddSwitcher(BuiltScreen& built);

@@ -19,6 +19,7 @@ constexpr ScreenEntry Entries[] = {
     {"LevelSelect", ScreenKind::Screen, BuildLevelSelectScreen, WireLevelSelectScreen},
     {"Play", ScreenKind::Screen, BuildPlayScreen, WirePlayScreen},
     {"LevelErrorPanel", ScreenKind::Popup, BuildLevelErrorPanel, WireLevelErrorPanel, "Play"},
+    {"RewardBoxScreen", ScreenKind::Switched, BuildRewardBoxScreen, WireRewardBoxScreen},
     {"CoinHud", ScreenKind::Decor, BuildCoinHud, WireCoinHud},
     {"WinPopup", ScreenKind::Popup, BuildWinPopup, WireWinPopup},
     {"HintLettersPopup", ScreenKind::Popup, BuildHintLetters},
@@ -26,7 +27,9 @@ constexpr ScreenEntry Entries[] = {
     {"TutorialPopup", ScreenKind::Popup, BuildTutorialPopup, WireTutorialPopup},
     {"RewardsPopup", ScreenKind::Popup, BuildRewardsPopup, WireRewardsPopup},
     {"LanguagePanel", ScreenKind::Popup, BuildLanguagePanel, WireLanguagePanel},
+    {"ConsentPanel", ScreenKind::Popup, BuildConsentPanel, WireConsentPanel},  // over the first-run language panel
     {"ScreenFader", ScreenKind::Cover, BuildScreenFader, WireScreenFader},
+    {"TestAdvert", ScreenKind::Popup, BuildTestAdvert, WireTestAdvert},  // the advert covers everything
 };
 
 }  // namespace

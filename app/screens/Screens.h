@@ -17,6 +17,8 @@ class LanguageSelectorUI;
 class CoinWidgetUI;
 class HintsWidgetUI;
 class RewardsGetUI;
+class RewardBoxUI;
+class RewardedAdButton;
 struct GameServices;
 
 struct HomeScreenParts {
@@ -67,6 +69,14 @@ struct LanguagePanelParts {
     Button* apply = nullptr;
 };
 
+struct RewardBoxScreenParts {
+    GameObject* root = nullptr;
+    Button* back = nullptr;
+    RewardBoxUI* ui = nullptr;
+    Text* remaining = nullptr;
+    RewardedAdButton* bonus = nullptr;
+};
+
 // Everything the screens are made of, for wiring to the services.
 struct GameScreens {
     HomeScreenParts home;
@@ -80,6 +90,7 @@ struct GameScreens {
     OfferPopupParts hintWords;
     OfferPopupParts tutorial;
     LanguagePanelParts language;
+    RewardBoxScreenParts rewardBox;
     ScreenFader* fader = nullptr;
 };
 
@@ -106,6 +117,12 @@ BuiltScreen BuildTutorialPopup(ScreenContext& c);
 void WireTutorialPopup(ScreenContext& c);
 BuiltScreen BuildLanguagePanel(ScreenContext& c);
 void WireLanguagePanel(ScreenContext& c);
+BuiltScreen BuildRewardBoxScreen(ScreenContext& c);
+void WireRewardBoxScreen(ScreenContext& c);
+BuiltScreen BuildConsentPanel(ScreenContext& c);
+void WireConsentPanel(ScreenContext& c);
+BuiltScreen BuildTestAdvert(ScreenContext& c);
+void WireTestAdvert(ScreenContext& c);
 BuiltScreen BuildScreenFader(ScreenContext& c);
 void WireScreenFader(ScreenContext& c);
 
