@@ -52,7 +52,7 @@ RewardBoxItemUI& BuildCell(GameObject& ladder, int index) {
 
 Slider& BuildProgressBar(GameObject& screen, RewardBoxScreenParts& parts) {
     Image& track = MakePanel(screen, "Progress", Look::Pill, 30);
-    PlaceCentered(track.Owner(), {0.5f, 1}, {-60, -600}, {700, 60});
+    PlaceCentered(track.Owner(), {0.5f, 1}, {-60, -540}, {700, 60});
     GameObject& area = MakeObject(track.Owner(), "FillArea");
     PlaceStretched(area, 8, 8, 8, 8);
     Image& fill = MakePanel(area, "Fill", Look::White, 22);
@@ -61,7 +61,7 @@ Slider& BuildProgressBar(GameObject& screen, RewardBoxScreenParts& parts) {
     slider.fillRect = &fill.Owner();
     slider.interactable = false;
     parts.remaining = &FitText(MakeLabel(screen, "RewardBoxRemaining", "", 60, Look::Cream), 36);
-    PlaceCentered(parts.remaining->Owner(), {0.5f, 1}, {370, -600}, {160, 80});
+    PlaceCentered(parts.remaining->Owner(), {0.5f, 1}, {400, -540}, {160, 80});
     return slider;
 }
 
@@ -76,7 +76,7 @@ Button& BuildWatchButton(GameObject& screen, RewardBoxUI& ui) {
 }
 
 GameObject& BuildCompletedOverlay(GameObject& screen) {
-    Image& overlay = MakePanel(screen, "RewardBoxCompletedOverlay", Look::Brown.WithAlpha(0.92f), 48, true);
+    Image& overlay = MakePanel(screen, "RewardBoxCompletedOverlay", Look::Brown, 48, true);
     PlaceCentered(overlay.Owner(), {0.5f, 0}, {0, 560}, {860, 230});
     Image& check = MakeIcon(overlay.Owner(), "Icon", "Check", {120, 120});
     PlaceCentered(check.Owner(), {0, 0.5f}, {100, 0}, {120, 120});
@@ -98,19 +98,19 @@ BuiltScreen BuildRewardBoxScreen(ScreenContext& c) {
     parts.root = &screen;
     parts.back = &MakeBackButton(screen, "RewardBoxBackButton");
     Text& title = FitText(MakeLocalizedLabel(screen, "Title", "reward_box_title", 96, Look::Gold), 56);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {640, 130});
+    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -395}, {820, 120});
     AddTextGradient(title, Look::Orange, Look::Gold);
     Image& glow = MakeGlow(screen, "Glow", Look::Gold.WithAlpha(0.5f), {520, 520});
-    PlaceCentered(glow.Owner(), {0.5f, 1}, {0, -140}, {520, 520});
+    PlaceCentered(glow.Owner(), {0.5f, 1}, {0, -50}, {480, 480});
     Image& chest = MakeIcon(screen, "Chest", "RewardBox", {300, 300});
-    PlaceCentered(chest.Owner(), {0.5f, 1}, {0, -230}, {300, 300});
+    PlaceCentered(chest.Owner(), {0.5f, 1}, {0, -170}, {240, 240});
     Text& hint = FitText(MakeLocalizedLabel(screen, "Hint", "reward_box_hint", 44, Look::Cream), 30);
-    PlaceCentered(hint.Owner(), {0.5f, 1}, {0, -700}, {900, 80});
+    PlaceCentered(hint.Owner(), {0.5f, 1}, {0, -650}, {900, 80});
     auto& ui = screen.AddComponent<RewardBoxUI>();
     ui.progressSlider = &BuildProgressBar(screen, parts);
     ui.remainingText = parts.remaining;
     GameObject& ladder = MakeObject(screen, "Ladder");
-    PlaceCentered(ladder, {0.5f, 1}, {0, -800}, {1000, 540});
+    PlaceCentered(ladder, {0.5f, 1}, {0, -760 - 270}, {1000, 540});  // its top edge 760 units down
     const RewardBoxConfig config = RewardBoxConfig::Load();
     for (size_t i = 0; i < config.ladder.size(); ++i) ui.rewardItems.push_back(&BuildCell(ladder, static_cast<int>(i)));
     ui.watchAdButton = &BuildWatchButton(screen, ui);

@@ -76,8 +76,11 @@ bool ScriptAnswersConsent(const std::string& scriptPath) {
     const auto parsed = ParseScript(*text);
     const auto* commands = std::get_if<std::vector<ScriptCommand>>(&parsed);
     if (!commands) return false;
-    for (const ScriptCommand& cmd : *commands)
+    for (const ScriptCommand& cmd : *commands) {
         if (cmd.verb == "consent") return true;
+        for (const std::string& arg : cmd.args)
+            if (arg.find("Consent") != std::string::npos) return true;  // taps or checks the form itself
+    }
     return false;
 }
 

@@ -11,7 +11,7 @@ class SimulatedAdNetwork;
 // "consent accept|decline", and "expect-analytics empty|events" on analytics.jsonl in the data folder.
 void AddAdCommands(ScenarioRunner& runner, SimulatedAdNetwork& network, DesktopConsentSdk& consent);
 
-// Whether the script answers the consent form itself; otherwise the run accepts it before the first frame.
+// Whether the script answers or looks at the consent form itself (a consent command, or a Consent* object); otherwise the run accepts it before the first frame.
 bool ScriptAnswersConsent(const std::string& scriptPath);
 
 }  // namespace tavrin
