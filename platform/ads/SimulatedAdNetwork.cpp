@@ -7,7 +7,7 @@ namespace tavrin {
 // One test advert. Its state belongs to the main thread; answers copy their handlers onto the worker.
 class SimulatedAd final : public FullScreenAd, public std::enable_shared_from_this<SimulatedAd> {
 public:
-    SimulatedAd(SimulatedAdNetwork& network, AdFormat format) : _network(network), format(format) {}
+    SimulatedAd(SimulatedAdNetwork& network, AdFormat format) : format(format), _network(network) {}
 
     bool CanShow() const override { return !_shown && !_destroyed; }
     void SetFullScreenHandlers(Action onClosed, FailAction onFailed) override {
