@@ -5,6 +5,7 @@
 #include "app/FrameLoop.h"
 #include "app/GameServices.h"
 #include "app/SceneBuilder.h"
+#include "app/script/AdCommands.h"
 #include "app/script/ScenarioRunner.h"
 #include "backend/sdl/SdlAudioBackend.h"
 #include "backend/sdl/SdlFrontEnd.h"
@@ -15,6 +16,8 @@
 #include "engine/core/UtcClock.h"
 #include "engine/ui/UiCanvas.h"
 #include "game/core/SaveManager.h"
+#include "platform/ads/DesktopConsentSdk.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/analytics/DesktopAnalyticsSdk.h"
 #include "platform/browser/Browser.h"
 #include "platform/haptics/DesktopHapticsBridge.h"
@@ -31,8 +34,12 @@ GameApp::GameApp(CommandLineOptions options)
 
 GameApp::~GameApp() {
     _context.Provide<AnalyticsSdk>(nullptr);
+    _context.Provide<AdsSdk>(nullptr);
+    _context.Provide<ConsentSdk>(nullptr);
+    if (_adNetwork) _adNetwork->Shutdown();  // no answer reaches the scene's executor once it is gone
     _analytics.reset();  // joins a dependency check in flight while the scene's executor still exists
     _scene.reset();  // components release their statics first
+    _adNetwork.reset();
     _tweens.reset();
     _audio.reset();
     EngineContext::MakeCurrent(_previousContext);
@@ -62,6 +69,21 @@ void GameApp::Configure() {
     _scene = std::make_unique<Scene>(*_clock);
     _tweens = std::make_unique<TweenManager>(_scene->GetTime());
     _scene->AddSystem(*_tweens);
+    ProvideAds();
+}
+
+// The simulated network counts game time on the manual clock and real time in a window. A run nobody can
+// answer (headless, or a script without a consent command) accepts consent before the first frame.
+void GameApp::ProvideAds() {
+    _adNetwork = std::make_unique<SimulatedAdNetwork>(SimulatedAdSettings::Load(), _manualClock != nullptr);
+    _scene->AddSystem(*_adNetwork);
+    _context.Provide<AdsSdk>(_adNetwork.get());
+    _context.Provide<SimulatedAdNetwork>(_adNetwork.get());
+    _consent = std::make_unique<DesktopConsentSdk>(SaveManager::DataFolder());
+    _context.Provide<ConsentSdk>(_consent.get());
+    _context.Provide<DesktopConsentSdk>(_consent.get());
+    if (!_options.script.empty()) _consent->SetAcceptWithoutForm(!ScriptAnswersConsent(_options.script));
+    else if (_options.headless) _consent->SetAcceptWithoutForm(true);
 }
 
 // A script may run on fixture content of its own ("# assets: fixtures/chains", relative to the script), laid
@@ -145,6 +167,7 @@ int GameApp::RunScript() {
         return 1;
     }
     ScenarioRunner runner(*this, _options.script);
+    AddAdCommands(runner, *_adNetwork, *_consent);
     StepFrame();  // the first frame runs every Start before the script acts
     return runner.Run(std::get<std::vector<ScriptCommand>>(parsed));
 }

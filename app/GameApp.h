@@ -20,6 +20,8 @@ class HapticsBridge;
 class AnalyticsSdk;
 class Browser;
 class ReviewPrompt;
+class SimulatedAdNetwork;
+class DesktopConsentSdk;
 class UiCanvas;
 class SceneBuilder;
 
@@ -50,6 +52,7 @@ private:
     void Configure();
     void UseScriptFixtures();
     void ProvideBrowserAndReviewPrompt();
+    void ProvideAds();
     void OpenFrontEnd();
     void BuildScene();
     int RunFrames(long frames);
@@ -74,6 +77,8 @@ private:
     std::unique_ptr<AnalyticsSdk> _analytics;
     std::unique_ptr<Browser> _browser;
     std::unique_ptr<ReviewPrompt> _reviewPrompt;
+    std::unique_ptr<SimulatedAdNetwork> _adNetwork;
+    std::unique_ptr<DesktopConsentSdk> _consent;
     InputQueue _input;
     UiCanvas* _canvas = nullptr;
     bool _quitSent = false;

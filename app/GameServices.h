@@ -17,6 +17,8 @@ class FeatureUnlockService;
 class Tutorial;
 class RateUs;
 class TavrinManager;
+class RewardBoxService;
+class AdMobService;
 
 // Non-owning references to the scene's service components, filled while the scene is built.
 struct GameServices {
@@ -35,6 +37,8 @@ struct GameServices {
     Tutorial* tutorial = nullptr;
     RateUs* rateUs = nullptr;
     TavrinManager* play = nullptr;
+    RewardBoxService* rewardBox = nullptr;
+    AdMobService* ads = nullptr;
 };
 
 }  // namespace tavrin

@@ -11,6 +11,8 @@
 #include "game/economy/DailyQuestsService.h"
 #include "game/economy/DailyRewardsConfig.h"
 #include "game/economy/DailyRewardsService.h"
+#include "game/economy/RewardBoxConfig.h"
+#include "game/economy/RewardBoxService.h"
 #include "game/economy/WalletService.h"
 #include "game/feedback/SoundService.h"
 #include "game/feedback/Tutorial.h"
@@ -24,6 +26,7 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/RateUs.h"
 #include "game/services/RateUsConfig.h"
+#include "game/services/AdMobService.h"
 #include "game/ui/ScreenSwitcher.h"
 
 namespace tavrin {
@@ -63,6 +66,7 @@ void SceneBuilder::BuildServices() {
     boot.SetRankService(_services.ranks);
     boot.SetPlayerStatsService(_services.playerStats);
     boot.SetRateUs(_services.rateUs);
+    boot.SetRewardBoxService(_services.rewardBox);
     _services.bootstrap = &boot;
     _services.featureUnlocks->levelManager = _services.levels;
     _services.rateUs->SetLevelManager(_services.levels);
@@ -73,6 +77,7 @@ void SceneBuilder::BuildServices() {
     _services.ranks->SetTiers(RankConfig::ToTiers(RankConfig::Load()));
     _services.playerStats->SetAvatarOptions(AvatarConfig::LoadSprites(AvatarConfig::Load()));
     ConnectDailyHooks();
+    BuildAds(services);
 }
 
 // A claimed quest counts in the statistics (which log "quest_completed"); a daily claim is reported with
@@ -82,6 +87,14 @@ void SceneBuilder::ConnectDailyHooks() {
     _services.dailyQuests->OnQuestCompleted.Subscribe([stats] { stats->RecordQuestCompleted(); });
     _services.dailyRewards->OnDailyRewardClaimed.Subscribe(
         [](int32_t streak) { AnalyticsService::LogDailyRewardClaim(streak); });
+}
+
+// The ad service starts on its own when the scene starts, after the start-up component.
+void SceneBuilder::BuildAds(GameObject& services) {
+    auto& ads = services.CreateChild("AdMobService").AddComponent<AdMobService>();
+    ads.dailyQuestsService = _services.dailyQuests;
+    ads.config = AdMobConfig::Load();
+    _services.ads = &ads;
 }
 
 // The designers' quest pool and reward cycle are read here, before start-up hands out the save.
@@ -94,6 +107,9 @@ void SceneBuilder::BuildDailyServices(GameObject& services) {
     auto& rewards = services.CreateChild("DailyRewardsService").AddComponent<DailyRewardsService>();
     rewards.cycle = DailyRewardsConfig::Load().cycle;
     _services.dailyRewards = &rewards;
+    auto& box = services.CreateChild("RewardBoxService").AddComponent<RewardBoxService>();
+    box.rewards = RewardBoxConfig::Load().ladder;
+    _services.rewardBox = &box;
 }
 
 void SceneBuilder::BuildSound(GameObject& services) {

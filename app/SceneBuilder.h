@@ -37,6 +37,7 @@ private:
     void BuildDailyServices(GameObject& services);
     void ConnectDailyHooks();
     void BuildSound(GameObject& services);
+    void BuildAds(GameObject& services);
     void BuildEntries(UiCanvas& canvas);
     ScreenContext Context(const ScreenEntry& entry, UiCanvas& canvas);
     void AddSwitcher(BuiltScreen& built);

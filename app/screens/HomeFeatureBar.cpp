@@ -21,11 +21,12 @@ constexpr HomeFeature Features[] = {
     {"HomeDailyRewardsButton", "daily_rewards", "Gift", "home_daily_rewards"},
     {"HomeRanksButton", "ranks", "Trophy", "home_ranks"},
     {"HomeProfileButton", "profile", "Profile", "home_profile"},
+    {"HomeRewardBoxButton", "reward_box", "RewardBox", "home_reward_box"},
 };
 
 constexpr float BarY = 150;
-constexpr float ButtonUnits = 150;
-constexpr float SpacingUnits = 206;
+constexpr float ButtonUnits = 136;
+constexpr float SpacingUnits = 172;
 
 float ButtonX(size_t index) {
     const float first = 540 - SpacingUnits * (std::size(Features) - 1) / 2.0f;
@@ -52,11 +53,11 @@ Button& BuildFeatureButton(GameObject& home, const HomeFeature& feature, size_t 
                                 {ButtonUnits, ButtonUnits});
     PlaceCentered(button.Owner(), {0, 0}, {ButtonX(index), BarY + 30}, {ButtonUnits, ButtonUnits});
     button.Owner().AddComponent<AniButton>();
-    MakeIcon(button.Owner(), "Icon", feature.icon, {100, 100});
-    Text& caption = FitText(MakeLocalizedLabel(button.Owner(), "Caption", feature.labelKey, 36, Look::Cream), 26);
-    PlaceCentered(caption.Owner(), {0.5f, 0}, {0, -38}, {200, 50});
-    Image& lock = MakeIcon(button.Owner(), "Lock", "Lock", {64, 64});
-    PlaceCentered(lock.Owner(), {1, 1}, {-14, -14}, {64, 64});
+    MakeIcon(button.Owner(), "Icon", feature.icon, {92, 92});
+    Text& caption = FitText(MakeLocalizedLabel(button.Owner(), "Caption", feature.labelKey, 34, Look::Cream), 22);
+    PlaceCentered(caption.Owner(), {0.5f, 0}, {0, -36}, {SpacingUnits - 6, 48});
+    Image& lock = MakeIcon(button.Owner(), "Lock", "Lock", {56, 56});
+    PlaceCentered(lock.Owner(), {1, 1}, {-12, -12}, {56, 56});
     auto& lockable = button.Owner().AddComponent<LockableButton>();
     lockable.featureId = std::string(feature.featureId);
     lockable.button = &button;

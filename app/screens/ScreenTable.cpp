@@ -30,6 +30,7 @@ constexpr ScreenEntry Entries[] = {
     {"RankWidget", ScreenKind::Decor, BuildRankWidget, WireRankWidget, "Home"},
     {"RankScreen", ScreenKind::Switched, BuildRankScreen, WireRankScreen},
     {"ProfileScreen", ScreenKind::Switched, BuildProfileScreen, WireProfileScreen},
+    {"RewardBoxScreen", ScreenKind::Switched, BuildRewardBoxScreen, WireRewardBoxScreen},
     {"CoinHud", ScreenKind::Decor, BuildCoinHud, WireCoinHud},
     {"ShopScreen", ScreenKind::Switched, BuildShopScreen, WireShopScreen},
     {"SettingsScreen", ScreenKind::Switched, BuildSettingsScreen, WireSettingsScreen},
@@ -42,7 +43,9 @@ constexpr ScreenEntry Entries[] = {
     {"RateUsPopup", ScreenKind::Popup, BuildRateUsPopup, WireRateUsPopup},
     {"RewardsPopup", ScreenKind::Popup, BuildRewardsPopup, WireRewardsPopup},
     {"LanguagePanel", ScreenKind::Popup, BuildLanguagePanel, WireLanguagePanel},
+    {"ConsentPanel", ScreenKind::Popup, BuildConsentPanel, WireConsentPanel},  // over the first-run language panel
     {"ScreenFader", ScreenKind::Cover, BuildScreenFader, WireScreenFader},
+    {"TestAdvert", ScreenKind::Popup, BuildTestAdvert, WireTestAdvert},  // the advert covers everything
 };
 
 }  // namespace

@@ -27,6 +27,8 @@ class ScreenSwitcher;
 class LocalizedTextWithArgs;
 class RateUsStars;
 class SettingsUI;
+class RewardBoxUI;
+class RewardedAdButton;
 struct GameServices;
 
 struct HomeScreenParts {
@@ -114,6 +116,14 @@ struct LanguagePanelParts {
     Button* apply = nullptr;
 };
 
+struct RewardBoxScreenParts {
+    GameObject* root = nullptr;
+    Button* back = nullptr;
+    RewardBoxUI* ui = nullptr;
+    Text* remaining = nullptr;
+    RewardedAdButton* bonus = nullptr;
+};
+
 // Everything the screens are made of, for wiring to the services.
 struct GameScreens {
     HomeScreenParts home;
@@ -133,6 +143,7 @@ struct GameScreens {
     ShopParts shop;
     LanguagePanelParts language;
     ProgressionScreens progression;
+    RewardBoxScreenParts rewardBox;
     ScreenFader* fader = nullptr;
 };
 
@@ -172,6 +183,12 @@ BuiltScreen BuildTutorialPopup(ScreenContext& c);
 void WireTutorialPopup(ScreenContext& c);
 BuiltScreen BuildLanguagePanel(ScreenContext& c);
 void WireLanguagePanel(ScreenContext& c);
+BuiltScreen BuildRewardBoxScreen(ScreenContext& c);
+void WireRewardBoxScreen(ScreenContext& c);
+BuiltScreen BuildConsentPanel(ScreenContext& c);
+void WireConsentPanel(ScreenContext& c);
+BuiltScreen BuildTestAdvert(ScreenContext& c);
+void WireTestAdvert(ScreenContext& c);
 BuiltScreen BuildScreenFader(ScreenContext& c);
 void WireScreenFader(ScreenContext& c);
 

@@ -24,6 +24,7 @@ public:
 
     // Commands that services add (adverts, consent); each verb once.
     void AddCommand(const std::string& verb, Handler handler);
+    ScenarioHost& Host() { return _host; }
 
     // 0 when every command passed (or the script quit), 1 on the first failure.
     int Run(const std::vector<ScriptCommand>& commands);

@@ -9,6 +9,7 @@
 #include "game/core/SettingsService.h"
 #include "game/economy/DailyQuestsService.h"
 #include "game/economy/DailyRewardsService.h"
+#include "game/economy/RewardBoxService.h"
 #include "game/economy/WalletService.h"
 #include "game/feedback/Haptics.h"
 #include "game/feedback/SoundService.h"
@@ -98,7 +99,11 @@ void GameBootstrap::InitDailyRewards() {
     else Log::Error("Start-up: no daily rewards service is set.");
 }
 
-void GameBootstrap::InitRewardBox() {}  // RewardBoxService.Init(data, wallet)
+// After daily rewards; resets the box when the UTC day changed, then raises its change event.
+void GameBootstrap::InitRewardBox() {
+    if (_rewardBoxService) _rewardBoxService->Init(Data(), _walletService);
+    else Log::Error("Start-up: no reward box service is set.");
+}
 
 void GameBootstrap::InitPlayerStats() {
     if (_playerStatsService) _playerStatsService->Init(Data());

@@ -14,6 +14,7 @@ class LocalizationService;
 class PlayerStatsService;
 class RateUs;
 class RankService;
+class RewardBoxService;
 class SaveManager;
 class SettingsService;
 class SoundService;
@@ -40,6 +41,7 @@ public:
     void SetRankService(RankService* service) { _rankService = service; }
     void SetPlayerStatsService(PlayerStatsService* service) { _playerStatsService = service; }
     void SetRateUs(RateUs* rateUs) { _rateUs = rateUs; }
+    void SetRewardBoxService(RewardBoxService* service) { _rewardBoxService = service; }
 
     // Names of the start-up steps in the order they ran.
     const std::vector<std::string_view>& StepTrace() const { return _trace; }
@@ -86,6 +88,7 @@ private:
     RankService* _rankService = nullptr;
     PlayerStatsService* _playerStatsService = nullptr;
     RateUs* _rateUs = nullptr;
+    RewardBoxService* _rewardBoxService = nullptr;
     SaveManager* _saveManager = nullptr;
     std::vector<std::string_view> _trace;
 };

@@ -6,6 +6,19 @@
 #include "engine/ui/Sprite.h"
 #include "game/economy/WalletService.h"
 
+namespace tavrin {
+
+std::string_view RewardTypeName(RewardType type) {
+    switch (type) {
+        case RewardType::Coins: return "Coins";
+        case RewardType::HintLetters: return "HintLetters";
+        case RewardType::HintWords: return "HintWords";
+    }
+    return {};
+}
+
+}  // namespace tavrin
+
 namespace tavrin::RewardExtensions {
 
 void Grant(const Reward& reward, WalletService* walletService) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 namespace tavrin {
 
@@ -14,6 +15,9 @@ struct Reward {
     int32_t amount = 0;
     bool operator==(const Reward&) const = default;
 };
+
+// "Coins", "HintLetters" or "HintWords" (analytics reports the type by this name); empty for an unknown type.
+std::string_view RewardTypeName(RewardType type);
 
 namespace RewardExtensions {
 // Adds the reward to the wallet; an unknown type grants nothing and logs a warning.

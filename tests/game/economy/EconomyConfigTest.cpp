@@ -103,7 +103,8 @@ TEST_F(ShippedConfig, QuestPoolCoversEveryPlayTypeWithTargetsForOneDay) {
         EXPECT_GT(quest.reward.amount, 0) << quest.id;
     }
     EXPECT_EQ(types, (std::set<QuestType>{QuestType::WinLevels, QuestType::UseLetterHint, QuestType::UseWordHint,
-                                          QuestType::EarnTrophies, QuestType::WinWithoutMistakes}));
+                                          QuestType::EarnTrophies, QuestType::WatchAds,
+                                          QuestType::WinWithoutMistakes}));
 }
 
 TEST_F(ShippedConfig, CycleHasSevenDaysAndShopPacksCostOneToThreeWins) {

@@ -1,0 +1,40 @@
+#include "app/ui/AdKit.h"
+
+#include "app/ui/PopupKit.h"
+#include "app/ui/UiKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/services/RewardedAdButton.h"
+#include "game/ui/AniButton.h"
+
+namespace tavrin {
+
+AdWaitParts MakeAdWaitContent(Button& button, std::string_view captionKey, Vec2 size, Color textColor) {
+    GameObject& content = MakeObject(button.Owner(), "Content");
+    PlaceStretched(content);
+    const float iconUnits = size.y * 0.62f;
+    Image& icon = MakeIcon(content, "Icon", "Play", {iconUnits, iconUnits});
+    PlaceCentered(icon.Owner(), {0, 0.5f}, {iconUnits / 2 + 30, 0}, {iconUnits, iconUnits});
+    Text& caption = FitText(MakeLocalizedLabel(content, "Label", captionKey, size.y * 0.36f, textColor), 26);
+    PlaceStretched(caption.Owner(), iconUnits + 40, 30, 0, 0);
+    Image& spinner = MakeIcon(button.Owner(), "Spinner", "Spinner", {size.y * 0.6f, size.y * 0.6f});
+    spinner.raycastTarget = false;
+    spinner.Owner().SetActive(false);
+    return {&content, &spinner.Owner()};
+}
+
+RewardedAdButton& MakeRewardedAdButton(GameObject& parent, std::string name, std::string_view captionKey,
+                                       Reward reward, WalletService* wallet, Vec2 size, Color color, Color textColor) {
+    Button& button = MakeButton(parent, std::move(name), "", color, textColor, size);
+    button.Owner().AddComponent<AniButton>();
+    const AdWaitParts parts = MakeAdWaitContent(button, captionKey, size, textColor);
+    auto& ad = button.Owner().AddComponent<RewardedAdButton>();
+    ad.button = &button;
+    ad.spinnerTransform = parts.spinner;
+    ad.objectsToHideWhenLoading = parts.content;
+    ad.walletService = wallet;
+    ad.reward = reward;
+    return ad;
+}
+
+}  // namespace tavrin
