@@ -2,6 +2,7 @@
 
 #include "app/GameServices.h"
 #include "app/screens/Screens.h"
+#include "app/ui/AdKit.h"
 #include "app/ui/PopupKit.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "game/feedback/Tutorial.h"
 #include "game/localization/LocalizedText.h"
 #include "game/play/LevelManager.h"
+#include "game/services/RewardedAdButton.h"
 #include "game/ui/AniButton.h"
 #include "game/ui/AniMovePingPong.h"
 #include "game/ui/AniPanel.h"
@@ -55,6 +57,15 @@ void BuildBuyButton(GameObject& panel, const std::string& name, OfferPopupParts&
     parts.buy = &b.Owner().AddComponent<ButtonBuyHintWithCoins>();
 }
 
+// The advert stays over the popup while it plays; once the hints are in, the popup steps aside so their
+// badge is seen flying into the hint button. An advert closed early leaves the offer open.
+void BuildAdButton(ScreenContext& c, GameObject& panel, const OfferAd& ad, OfferPopupParts& parts) {
+    parts.ad = &MakeRewardedAdButton(panel, ad.name, "hint_ad_watch", ad.reward, c.services.wallet, {640, 150},
+                                     Look::HintBlue, Look::White, {std::to_string(ad.reward.amount)});
+    PlaceCentered(parts.ad->Owner(), {0.5f, 0}, {0, 470}, {640, 150});
+    parts.ad->onRewardGranted.Subscribe([popup = parts.popup] { popup->Close(); });
+}
+
 // The first pack of that currency in the shop's list.
 const ShopItem* OfferedPack(const ShopConfig& shop, RewardType type) {
     for (const ShopItem& item : shop.items)
@@ -80,26 +91,31 @@ GameObject& BuildStep(GameObject& panel, int index, const char* key) {
 }  // namespace
 
 BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char* titleKey, const char* bodyKey,
-                            const char* icon, const char* buyName) {
-    static_cast<PopupParts&>(parts) = MakePopup(c.parent, c.name, titleKey, {860, buyName ? 1010.0f : 840.0f});
+                            const char* icon, const char* buyName, OfferAd ad) {
+    const float height = 840.0f + (buyName ? 170.0f : 0.0f) + (ad.name ? 180.0f : 0.0f);
+    static_cast<PopupParts&>(parts) = MakePopup(c.parent, c.name, titleKey, {860, height});
     GameObject& panel = *parts.panel;
     GameObject& iconHolder = BuildOfferIcon(parts, icon);
     Text& body = FitText(MakeLocalizedLabel(panel, "Body", bodyKey, 50, Look::Indigo), 36);
     PlaceCentered(body.Owner(), {0.5f, 1}, {0, -510}, {740, 180});
     body.SetWrap(true);
-    parts.close = &BuildCloseButton(panel, (c.name + "CloseButton").c_str(), "close", Look::HintBlue);
+    parts.close = &BuildCloseButton(panel, (c.name + "CloseButton").c_str(), "close", Look::IndigoLight);
     parts.close->onClick.Subscribe([popup = parts.popup] { popup->Close(); });
     if (buyName) {
         BuildBuyButton(panel, buyName, parts);
         // Out of the way either way: the badge flies over the play screen, or the shop opens.
         parts.buy->Owner().GetComponent<Button>()->onClick.Subscribe([popup = parts.popup] { popup->Close(); });
     }
+    if (ad.name) BuildAdButton(c, panel, ad, parts);
     parts.root->AddComponent<AniPanel>().rects = {&iconHolder};
     return {parts.root, parts.close};
 }
 
 // A shop list without a pack of that currency leaves the offer with its close button only.
 void WireOfferPopup(ScreenContext& c, OfferPopupParts& parts, RewardType type) {
+    const PlayScreenParts& play = c.screens.play;
+    HintGrantedAnimation* badges = type == RewardType::HintWords ? play.hintWordBadges : play.hintLetterBadges;
+    if (parts.ad) parts.ad->hintGrantedAnimation = badges;
     if (!parts.buy) return;
     const ShopItem* pack = OfferedPack(c.screens.shop.config, type);
     parts.buy->Owner().SetActive(pack != nullptr);
@@ -108,8 +124,7 @@ void WireOfferPopup(ScreenContext& c, OfferPopupParts& parts, RewardType type) {
     buy.reward = pack->reward;
     buy.hintCost = pack->hintCost;
     buy.walletService = c.services.wallet;
-    const PlayScreenParts& play = c.screens.play;
-    buy.hintGrantedAnimation = type == RewardType::HintWords ? play.hintWordBadges : play.hintLetterBadges;
+    buy.hintGrantedAnimation = badges;
     const BuiltScreen* shop = c.find("ShopScreen");
     buy.shopScreenSwitcher = shop ? shop->switcher : nullptr;
     parts.buyCaption->SetArguments({std::to_string(pack->reward.amount)});

@@ -1,20 +1,21 @@
 #include "app/screens/ScreenTable.h"
 
 #include "app/screens/Screens.h"
+#include "game/economy/RewardedHintsConfig.h"
 
 namespace tavrin {
 namespace {
 
 BuiltScreen BuildHintLetters(ScreenContext& c) {
     return BuildOfferPopup(c, c.screens.hintLetters, "hint_letters_title", "hint_letters_body", "HintLetter",
-                           "HintBuyLettersButton");
+                           "HintBuyLettersButton", {"HintAdLettersButton", RewardedHintsConfig::Load().offerLetters});
 }
 
 void WireHintLetters(ScreenContext& c) { WireOfferPopup(c, c.screens.hintLetters, RewardType::HintLetters); }
 
 BuiltScreen BuildHintWords(ScreenContext& c) {
     return BuildOfferPopup(c, c.screens.hintWords, "hint_words_title", "hint_words_body", "HintWord",
-                           "HintBuyWordsButton");
+                           "HintBuyWordsButton", {"HintAdWordsButton", RewardedHintsConfig::Load().offerWords});
 }
 
 void WireHintWords(ScreenContext& c) { WireOfferPopup(c, c.screens.hintWords, RewardType::HintWords); }

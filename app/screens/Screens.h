@@ -94,6 +94,13 @@ struct OfferPopupParts : PopupParts {
     ButtonBuyHintWithCoins* buy = nullptr;  // hint offers only: a shop pack bought with coins
     LocalizedTextWithArgs* buyCaption = nullptr;
     Text* buyPrice = nullptr;
+    RewardedAdButton* ad = nullptr;  // hint offers only: the same currency for a watched advert
+};
+
+// A hint offer's advert button: its name and what one watched advert grants.
+struct OfferAd {
+    const char* name = nullptr;
+    Reward reward;
 };
 
 struct ShopParts {
@@ -102,6 +109,7 @@ struct ShopParts {
     ScreenSwitcher* switcher = nullptr;  // what a buy button opens when the coins are short
     ShopConfig config;                   // read once, for the shop and the hint offers
     std::vector<ButtonBuyHintWithCoins*> items;
+    std::vector<RewardedAdButton*> ads;  // a hint for a watched advert, after the packs
 };
 
 struct LevelErrorParts {
@@ -172,9 +180,9 @@ BuiltScreen BuildWinPopup(ScreenContext& c);
 void WireWinPopup(ScreenContext& c);
 BuiltScreen BuildRewardsPopup(ScreenContext& c);
 void WireRewardsPopup(ScreenContext& c);
-// A hint offer names its buy button (buyName); the tutorial has none.
+// A hint offer names its buy button (buyName) and its advert button; the tutorial has neither.
 BuiltScreen BuildOfferPopup(ScreenContext& c, OfferPopupParts& parts, const char* titleKey, const char* bodyKey,
-                            const char* icon, const char* buyName = nullptr);
+                            const char* icon, const char* buyName = nullptr, OfferAd ad = {});
 // The offer sells the shop's first pack of that currency.
 void WireOfferPopup(ScreenContext& c, OfferPopupParts& parts, RewardType type);
 BuiltScreen BuildShopScreen(ScreenContext& c);

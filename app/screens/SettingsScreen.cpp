@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/feedback/AlphaToggleButton.h"
 #include "game/feedback/SettingsUI.h"
+#include "game/services/AdMobService.h"
 #include "game/ui/AniButton.h"
 #include "game/ui/ScreenSwitcher.h"
 
@@ -118,6 +119,10 @@ BuiltScreen BuildSettingsScreen(ScreenContext& c) {
 void WireSettingsScreen(ScreenContext& c) {
     SettingsScreenParts& parts = c.screens.settings;
     parts.ui->SetSettingsService(c.services.settings);
+    // The consent service switches analytics to the new answer; nothing else here needs it.
+    parts.ui->openPrivacyOptions = [] {
+        if (AdMobService::I) AdMobService::I->ShowPrivacyOptionsForm(nullptr);
+    };
     ScreenSwitcher* switcher = c.find(c.name)->switcher;
     parts.back->onClick.Subscribe([switcher] { switcher->HideScreen(); });
     c.screens.home.settings->onClick.Subscribe([switcher] { switcher->ShowScreen(); });

@@ -4,6 +4,7 @@
 #include "app/screens/HintBadges.h"
 #include "app/screens/HomeFeatureBar.h"
 #include "app/screens/Screens.h"
+#include "app/ui/AdKit.h"
 #include "app/ui/PopupKit.h"
 #include "app/ui/UiKit.h"
 #include "engine/core/Component.h"
@@ -15,7 +16,9 @@
 #include "game/economy/ButtonBuyHintWithCoins.h"
 #include "game/economy/CoinWidgetUI.h"
 #include "game/economy/HintsWidgetUI.h"
+#include "game/economy/RewardedHintsConfig.h"
 #include "game/economy/WalletService.h"
+#include "game/services/RewardedAdButton.h"
 #include "game/ui/AniButton.h"
 #include "game/ui/AniShop.h"
 #include "game/ui/ScreenSwitcher.h"
@@ -28,6 +31,7 @@ constexpr float ColumnStepUnits = 500;
 constexpr float RowStepUnits = 620;
 constexpr float TrayY = 170;
 constexpr float TrayPillX = 230;
+constexpr Vec2 AdButtonUnits = {360, 116};
 constexpr Color PriceShort = Color::FromHex(0xB9A89A);
 
 // A price the coins cannot cover greys out, so a tap that buys nothing comes as no surprise.
@@ -95,26 +99,32 @@ Image& BuildPrice(GameObject& card, int32_t cost) {
     return pill;
 }
 
-// One pack as a card that is its own buy button: name, icon, amount and price.
-GameObject& BuildCard(GameObject& content, const ShopItem& item, size_t index) {
-    const bool words = item.reward.type == RewardType::HintWords;
-    Image& card = MakePanel(content, "ShopItem_" + std::to_string(index), Look::Cream, 48, true);
+// A card's name, icon and amount; what it costs goes at its foot.
+Image& BuildCardFrame(GameObject& content, const Reward& reward, size_t index, std::string name) {
+    const bool words = reward.type == RewardType::HintWords;
+    Image& card = MakePanel(content, std::move(name), Look::Cream, 48, true);
     const float x = index % 2 == 0 ? -ColumnStepUnits / 2 : ColumnStepUnits / 2;
     PlaceCentered(card.Owner(), {0.5f, 1}, {x, -(40 + CardUnits.y / 2 + RowStepUnits * (index / 2))}, CardUnits);
-    Button& button = card.Owner().AddComponent<Button>();
-    button.targetGraphic = &card;
-    card.Owner().AddComponent<AniButton>();
-    Text& name = FitText(MakeLocalizedLabel(card.Owner(), "Name", words ? "shop_item_words" : "shop_item_letters",
-                                            52, Look::Indigo), 34);
-    PlaceCentered(name.Owner(), {0.5f, 1}, {0, -70}, {400, 80});
+    Text& label = FitText(MakeLocalizedLabel(card.Owner(), "Name", words ? "shop_item_words" : "shop_item_letters",
+                                             52, Look::Indigo), 34);
+    PlaceCentered(label.Owner(), {0.5f, 1}, {0, -70}, {400, 80});
     Image& disc = MakePanel(card.Owner(), "Disc", Look::Sand, 125);
     PlaceCentered(disc.Owner(), {0.5f, 1}, {0, -245}, {250, 250});
     disc.raycastTarget = false;
     PlaceCentered(MakeIcon(card.Owner(), "Icon", words ? "HintWord" : "HintLetter", {190, 190}).Owner(), {0.5f, 1},
                   {0, -240}, {190, 190});
-    Text& amount = FitText(MakeLabel(card.Owner(), "Amount", "\u00D7" + std::to_string(item.reward.amount), 76,
+    Text& amount = FitText(MakeLabel(card.Owner(), "Amount", "\u00D7" + std::to_string(reward.amount), 76,
                                      Look::Brown, TextAlignment::MiddleCenter, Look::TitleFont()), 44);
     PlaceCentered(amount.Owner(), {0.5f, 1}, {0, -408}, {300, 90});
+    return card;
+}
+
+// One pack as a card that is its own buy button.
+GameObject& BuildCard(GameObject& content, const ShopItem& item, size_t index) {
+    Image& card = BuildCardFrame(content, item.reward, index, "ShopItem_" + std::to_string(index));
+    Button& button = card.Owner().AddComponent<Button>();
+    button.targetGraphic = &card;
+    card.Owner().AddComponent<AniButton>();
     Image& price = BuildPrice(card.Owner(), item.hintCost);
     auto& buy = card.Owner().AddComponent<ButtonBuyHintWithCoins>();
     buy.reward = item.reward;
@@ -125,8 +135,22 @@ GameObject& BuildCard(GameObject& content, const ShopItem& item, size_t index) {
     return card.Owner();
 }
 
+// A free hint for a watched advert: the card's foot is the advert button instead of a price.
+GameObject& BuildAdCard(GameObject& content, const Reward& reward, size_t index, size_t adIndex, ShopParts& parts,
+                        WalletService* wallet) {
+    Image& card = BuildCardFrame(content, reward, index, "ShopAdItem_" + std::to_string(adIndex));
+    RewardedAdButton& ad = MakeRewardedAdButton(card.Owner(), "ShopAdButton_" + std::to_string(adIndex),
+                                                "shop_ad_free", reward, wallet, AdButtonUnits, Look::HintBlue,
+                                                Look::White);
+    PlaceCentered(ad.Owner(), {0.5f, 0}, {0, 90}, AdButtonUnits);
+    ad.Owner().GetComponent<Image>()->SetShadow(Look::Lip(Look::LipBlue, 8));
+    parts.ads.push_back(&ad);
+    return card.Owner();
+}
+
 // Two cards a row; a longer list than the screen holds scrolls.
-std::vector<GameObject*> BuildItems(GameObject& screen, ShopParts& parts) {
+std::vector<GameObject*> BuildItems(GameObject& screen, ShopParts& parts, const std::vector<Reward>& ads,
+                                    WalletService* wallet) {
     Image& view = MakePanel(screen, "ShopItems", Color(1, 1, 1, 0), 0);
     PlaceStretched(view.Owner(), 0, 0, TrayY + 110, 220);
     view.Owner().AddComponent<RectMask>();
@@ -134,7 +158,8 @@ std::vector<GameObject*> BuildItems(GameObject& screen, ShopParts& parts) {
     content.rect.anchorMin = {0, 1};
     content.rect.anchorMax = {1, 1};
     content.rect.pivot = {0.5f, 1};
-    const size_t rows = (parts.config.items.size() + 1) / 2;
+    const size_t count = parts.config.items.size() + ads.size();
+    const size_t rows = (count + 1) / 2;
     content.rect.sizeDelta = {0, 80 + RowStepUnits * static_cast<float>(rows)};
     view.Owner().AddComponent<ScrollRect>().content = &content;
     std::vector<GameObject*> cards;
@@ -142,6 +167,8 @@ std::vector<GameObject*> BuildItems(GameObject& screen, ShopParts& parts) {
         cards.push_back(&BuildCard(content, parts.config.items[i], i));
         parts.items.push_back(cards.back()->GetComponent<ButtonBuyHintWithCoins>());
     }
+    for (size_t i = 0; i < ads.size(); ++i)
+        cards.push_back(&BuildAdCard(content, ads[i], parts.config.items.size() + i, i, parts, wallet));
     return cards;
 }
 
@@ -155,12 +182,15 @@ BuiltScreen BuildShopScreen(ScreenContext& c) {
     parts.root = &screen;
     BuildBackdrop(screen);
     BuildHeader(screen, parts);
-    const std::vector<GameObject*> cards = BuildItems(screen, parts);
+    const std::vector<GameObject*> cards =
+        BuildItems(screen, parts, RewardedHintsConfig::Load().shop, c.services.wallet);
     BuildHintTray(screen);
     HintGrantedAnimation& letterBadges = AddHintBadges(screen, "ShopLetterBadge", {0.5f, 0}, {-TrayPillX, TrayY});
     HintGrantedAnimation& wordBadges = AddHintBadges(screen, "ShopWordBadge", {0.5f, 0}, {TrayPillX, TrayY});
     for (ButtonBuyHintWithCoins* item : parts.items)
         item->hintGrantedAnimation = item->reward.type == RewardType::HintWords ? &wordBadges : &letterBadges;
+    for (RewardedAdButton* ad : parts.ads)
+        ad->hintGrantedAnimation = ad->reward.type == RewardType::HintWords ? &wordBadges : &letterBadges;
     screen.AddComponent<AniShop>().rects = cards;
     screen.SetActive(false);
     return {&screen, parts.back};

@@ -81,6 +81,7 @@ void RewardedAdButton::GrantReward() {
     RewardExtensions::Grant(reward, walletService);
     if (hintGrantedAnimation) hintGrantedAnimation->Play(reward);
     AnalyticsService::LogRewardedAdResult("hints_buy", RewardTypeName(reward.type), reward.amount);
+    onRewardGranted.Invoke();
 }
 
 }  // namespace tavrin

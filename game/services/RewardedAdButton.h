@@ -27,6 +27,8 @@ public:
     WalletService* walletService = nullptr;
     Reward reward;
     HintGrantedAnimation* hintGrantedAnimation = nullptr;
+    // Raised on the main thread once the reward is in the wallet, so a popup can step aside.
+    Event<> onRewardGranted;
 
     void OnClick();
     bool Loading() const { return _loading; }
