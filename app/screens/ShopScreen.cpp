@@ -31,7 +31,9 @@ constexpr float ColumnStepUnits = 500;
 constexpr float RowStepUnits = 620;
 constexpr float TrayY = 170;
 constexpr float TrayPillX = 230;
-constexpr Vec2 AdButtonUnits = {360, 116};
+constexpr Vec2 AdButtonUnits = {360, 110};
+constexpr Vec2 AdCardUnits = {460, 300};
+constexpr float AdRowStepUnits = 330;
 constexpr Color PriceShort = Color::FromHex(0xB9A89A);
 
 // A price the coins cannot cover greys out, so a tap that buys nothing comes as no surprise.
@@ -100,11 +102,11 @@ Image& BuildPrice(GameObject& card, int32_t cost) {
 }
 
 // A card's name, icon and amount; what it costs goes at its foot.
-Image& BuildCardFrame(GameObject& content, const Reward& reward, size_t index, std::string name) {
+Image& BuildCardFrame(GameObject& content, const Reward& reward, size_t index, std::string name, float top) {
     const bool words = reward.type == RewardType::HintWords;
     Image& card = MakePanel(content, std::move(name), Look::Cream, 48, true);
     const float x = index % 2 == 0 ? -ColumnStepUnits / 2 : ColumnStepUnits / 2;
-    PlaceCentered(card.Owner(), {0.5f, 1}, {x, -(40 + CardUnits.y / 2 + RowStepUnits * (index / 2))}, CardUnits);
+    PlaceCentered(card.Owner(), {0.5f, 1}, {x, -(top + CardUnits.y / 2 + RowStepUnits * (index / 2))}, CardUnits);
     Text& label = FitText(MakeLocalizedLabel(card.Owner(), "Name", words ? "shop_item_words" : "shop_item_letters",
                                              52, Look::Indigo), 34);
     PlaceCentered(label.Owner(), {0.5f, 1}, {0, -70}, {400, 80});
@@ -120,8 +122,8 @@ Image& BuildCardFrame(GameObject& content, const Reward& reward, size_t index, s
 }
 
 // One pack as a card that is its own buy button.
-GameObject& BuildCard(GameObject& content, const ShopItem& item, size_t index) {
-    Image& card = BuildCardFrame(content, item.reward, index, "ShopItem_" + std::to_string(index));
+GameObject& BuildCard(GameObject& content, const ShopItem& item, size_t index, float top) {
+    Image& card = BuildCardFrame(content, item.reward, index, "ShopItem_" + std::to_string(index), top);
     Button& button = card.Owner().AddComponent<Button>();
     button.targetGraphic = &card;
     card.Owner().AddComponent<AniButton>();
@@ -135,14 +137,23 @@ GameObject& BuildCard(GameObject& content, const ShopItem& item, size_t index) {
     return card.Owner();
 }
 
-// A free hint for a watched advert: the card's foot is the advert button instead of a price.
-GameObject& BuildAdCard(GameObject& content, const Reward& reward, size_t index, size_t adIndex, ShopParts& parts,
+// A free hint for a watched advert, in a short band above the packs: icon and amount over the advert button.
+GameObject& BuildAdCard(GameObject& content, const Reward& reward, size_t index, ShopParts& parts,
                         WalletService* wallet) {
-    Image& card = BuildCardFrame(content, reward, index, "ShopAdItem_" + std::to_string(adIndex));
-    RewardedAdButton& ad = MakeRewardedAdButton(card.Owner(), "ShopAdButton_" + std::to_string(adIndex),
+    const bool words = reward.type == RewardType::HintWords;
+    Image& card = MakePanel(content, "ShopAdItem_" + std::to_string(index), Look::Cream, 48, true);
+    const float x = index % 2 == 0 ? -ColumnStepUnits / 2 : ColumnStepUnits / 2;
+    PlaceCentered(card.Owner(), {0.5f, 1}, {x, -(40 + AdCardUnits.y / 2 + AdRowStepUnits * (index / 2))},
+                  AdCardUnits);
+    PlaceCentered(MakeIcon(card.Owner(), "Icon", words ? "HintWord" : "HintLetter", {110, 110}).Owner(), {0.5f, 1},
+                  {-60, -80}, {110, 110});
+    Text& amount = FitText(MakeLabel(card.Owner(), "Amount", "\u00D7" + std::to_string(reward.amount), 70,
+                                     Look::Brown, TextAlignment::MiddleLeft, Look::TitleFont()), 40);
+    PlaceCentered(amount.Owner(), {0.5f, 1}, {70, -80}, {140, 90});
+    RewardedAdButton& ad = MakeRewardedAdButton(card.Owner(), "ShopAdButton_" + std::to_string(index),
                                                 "shop_ad_free", reward, wallet, AdButtonUnits, Look::HintBlue,
                                                 Look::White);
-    PlaceCentered(ad.Owner(), {0.5f, 0}, {0, 90}, AdButtonUnits);
+    PlaceCentered(ad.Owner(), {0.5f, 0}, {0, 80}, AdButtonUnits);
     ad.Owner().GetComponent<Image>()->SetShadow(Look::Lip(Look::LipBlue, 8));
     parts.ads.push_back(&ad);
     return card.Owner();
@@ -158,17 +169,16 @@ std::vector<GameObject*> BuildItems(GameObject& screen, ShopParts& parts, const 
     content.rect.anchorMin = {0, 1};
     content.rect.anchorMax = {1, 1};
     content.rect.pivot = {0.5f, 1};
-    const size_t count = parts.config.items.size() + ads.size();
-    const size_t rows = (count + 1) / 2;
-    content.rect.sizeDelta = {0, 80 + RowStepUnits * static_cast<float>(rows)};
+    const float band = AdRowStepUnits * static_cast<float>((ads.size() + 1) / 2);
+    const size_t rows = (parts.config.items.size() + 1) / 2;
+    content.rect.sizeDelta = {0, 80 + band + RowStepUnits * static_cast<float>(rows)};
     view.Owner().AddComponent<ScrollRect>().content = &content;
     std::vector<GameObject*> cards;
+    for (size_t i = 0; i < ads.size(); ++i) cards.push_back(&BuildAdCard(content, ads[i], i, parts, wallet));
     for (size_t i = 0; i < parts.config.items.size(); ++i) {
-        cards.push_back(&BuildCard(content, parts.config.items[i], i));
+        cards.push_back(&BuildCard(content, parts.config.items[i], i, 40 + band));
         parts.items.push_back(cards.back()->GetComponent<ButtonBuyHintWithCoins>());
     }
-    for (size_t i = 0; i < ads.size(); ++i)
-        cards.push_back(&BuildAdCard(content, ads[i], parts.config.items.size() + i, i, parts, wallet));
     return cards;
 }
 
