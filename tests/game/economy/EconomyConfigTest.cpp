@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "game/economy/DailyQuestConfig.h"
 #include "game/economy/DailyRewardsConfig.h"
+#include "game/economy/RewardedHintsConfig.h"
 #include "game/economy/ShopConfig.h"
 #include "tests/support/TestSupport.h"
 
@@ -62,6 +63,24 @@ TEST(EconomyConfig, BadCycleAndShopFilesNameTheEntryAtFault) {
     EXPECT_EQ(error, "items[0].reward must be hint letters or hint words");
     EXPECT_FALSE(ShopConfig::Parse(R"({"items": [{"id": "x", "reward": {"type": "HintWords", "amount": 1}, "hintCost": -5}]})", error));
     EXPECT_EQ(error, "items[0].hintCost must be a whole number from 0 up");
+}
+
+// Each offer's badge flies into its own hint button, so an offer of the other currency or of coins is refused.
+TEST(EconomyConfig, RewardedHintsKeepEachOfferToItsCurrency) {
+    const std::string letters = R"("offerLetters": {"type": "HintLetters", "amount": 3})";
+    const std::string words = R"("offerWords": {"type": "HintWords", "amount": 1})";
+    std::string error;
+    const auto good = RewardedHintsConfig::Parse(
+        "{" + letters + ", " + words + R"(, "shop": [{"type": "HintWords", "amount": 2}]})", error);
+    ASSERT_TRUE(good) << error;
+    EXPECT_EQ(good->offerLetters, (Reward{RewardType::HintLetters, 3}));
+    EXPECT_EQ(good->shop, (std::vector<Reward>{{RewardType::HintWords, 2}}));
+    EXPECT_FALSE(RewardedHintsConfig::Parse(
+        R"({"offerLetters": {"type": "HintWords", "amount": 3}, )" + words + R"(, "shop": []})", error));
+    EXPECT_EQ(error, "offerLetters.type must be HintLetters");
+    EXPECT_FALSE(RewardedHintsConfig::Parse(
+        "{" + letters + ", " + words + R"(, "shop": [{"type": "Coins", "amount": 5}]})", error));
+    EXPECT_EQ(error, "shop[0] must be hint letters or hint words");
 }
 
 class EconomyConfigFiles : public ::testing::Test {
