@@ -4,7 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/GameServices.h"
-#include "bench/AllocCounter.h"
+#include "bench/SteadyFrames.h"
 #include "engine/core/Log.h"
 #include "game/core/SaveManager.h"
 #include "game/localization/LocalizationService.h"
@@ -46,18 +46,7 @@ void BM_PlayScreenSteadyFrame(benchmark::State& state) {
     app.StepFrame();
     app.Services().localization->SetLanguage("en");
     app.Services().levels->OnClickStartLevel(0);
-    for (int i = 0; i < 180; ++i) {
-        app.StepFrame();
-        app.BuildDrawList();
-    }
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        app.StepFrame();
-        benchmark::DoNotOptimize(app.BuildDrawList().vertices.size());
-        allocations += scope.Count();
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::MeasureSteadyFrames(app, state);
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_PlayScreenSteadyFrame)->Unit(benchmark::kMicrosecond);
@@ -76,18 +65,7 @@ void BM_ShopScreenSteadyFrame(benchmark::State& state) {
         return;
     }
     shop->GetComponent<ScreenSwitcher>()->ShowScreen();
-    for (int i = 0; i < 180; ++i) {
-        app.StepFrame();
-        app.BuildDrawList();
-    }
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        app.StepFrame();
-        benchmark::DoNotOptimize(app.BuildDrawList().vertices.size());
-        allocations += scope.Count();
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::MeasureSteadyFrames(app, state);
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_ShopScreenSteadyFrame)->Unit(benchmark::kMicrosecond);

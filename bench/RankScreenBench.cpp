@@ -4,7 +4,7 @@
 
 #include "app/GameApp.h"
 #include "app/GameServices.h"
-#include "bench/AllocCounter.h"
+#include "bench/SteadyFrames.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "game/progression/RankService.h"
@@ -28,18 +28,7 @@ void BM_RankScreenSteadyFrame(benchmark::State& state) {
     app.Services().ranks->AddTrophies(420);
     app.Services().ranks->ClaimAllRankRewards();
     app.GetScene().Find("RankScreen")->SetActive(true);
-    for (int i = 0; i < 180; ++i) {
-        app.StepFrame();
-        app.BuildDrawList();
-    }
-    uint64_t allocations = 0;
-    for (auto _ : state) {
-        bench::AllocationScope scope;
-        app.StepFrame();
-        benchmark::DoNotOptimize(app.BuildDrawList().vertices.size());
-        allocations += scope.Count();
-    }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    const uint64_t allocations = bench::MeasureSteadyFrames(app, state);
     if (allocations != 0) state.SkipWithError("a steady rank screen frame allocated");
     std::filesystem::remove_all(data);
 }
