@@ -5,7 +5,13 @@
 
 namespace tavrin {
 
+#if defined(__EMSCRIPTEN__)
+// The page has one thread: due jobs run inside AdvanceTo, which the owner calls from its frame; what they
+// answer still reaches the game through the main-thread executor at the next frame.
+TimedJobWorker::TimedJobWorker() = default;
+#else
 TimedJobWorker::TimedJobWorker() : _thread([this] { Run(); }) {}
+#endif
 
 TimedJobWorker::~TimedJobWorker() { Stop(); }
 
@@ -19,10 +25,20 @@ void TimedJobWorker::Schedule(double delaySeconds, std::function<void()> job) {
 }
 
 void TimedJobWorker::AdvanceTo(double nowSeconds, bool waitForDue) {
+#if defined(__EMSCRIPTEN__)
+    (void)waitForDue;
+    _now = std::max(_now, nowSeconds);
+    while (!_stop && JobDue()) {
+        std::function<void()> job = std::move(_jobs.front().run);
+        _jobs.erase(_jobs.begin());
+        job();  // may schedule more
+    }
+#else
     std::unique_lock lock(_mutex);
     _now = std::max(_now, nowSeconds);
     _wake.notify_one();
     if (waitForDue) _idle.wait(lock, [this] { return _stop || (!_busy && !JobDue()); });
+#endif
 }
 
 void TimedJobWorker::Stop() {
