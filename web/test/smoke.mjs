@@ -1,4 +1,4 @@
-// Plays the web build in headless Chromium: picks English, plays level 1 to the win popup with taps,
+// Plays the web build in headless Chromium: accepts consent, picks English, plays level 1 to the win popup with taps,
 // clicks and keys, reloads and checks that the progress was kept. Usage:
 //   node web/test/smoke.mjs [BUILD_DIR] [SCREENSHOT.png]
 // The positions to aim at come from the same build run under node (the script command 'where'), and the
@@ -24,7 +24,7 @@ function firstLevelWords() {
 // Where each object sits on the reference canvas, at the moment the player would tap it.
 function positions(words) {
   const keys = [...new Set([...words[1].slice(1)])].map((c) => `where Key_${c}`);
-  const script = ['where LanguageButton_en', 'where LanguageApplyButton', 'tap LanguageApplyButton', 'wait 0.2',
+  const script = ['where ConsentAcceptButton', 'tap ConsentAcceptButton', 'wait 0.2', 'where LanguageButton_en', 'where LanguageApplyButton', 'tap LanguageApplyButton', 'wait 0.2',
     'where HomePlayButton', 'tap HomePlayButton', 'wait 1.5', 'where TutorialCloseButton',
     'tap TutorialCloseButton', 'wait 0.5', ...keys, 'where KeyEnter', ''].join('\n');
   const work = mkdtempSync(join(tmpdir(), 'tavrin-smoke-'));
@@ -81,6 +81,8 @@ function launchArgs() {
 async function play(page, at, words) {
   const tap = async (name) => { const [x, y] = await pagePoint(page, at[name]); await page.touchscreen.tap(x, y); };
   const click = async (name) => { const [x, y] = await pagePoint(page, at[name]); await page.mouse.click(x, y); };
+  await click('ConsentAcceptButton');  // a first start asks for consent before the language
+  await sleep(400);
   await click('LanguageButton_en');
   await click('LanguageApplyButton');
   await sleep(400);
@@ -122,8 +124,11 @@ async function romanianBrowser(browser, url, at) {
     await page.setViewport({ width: 540, height: 960 });
     await page.goto(url, { waitUntil: 'load' });
     await started(page);
-    const [x, y] = await pagePoint(page, at.LanguageApplyButton);
-    await page.mouse.click(x, y);
+    for (const name of ['ConsentAcceptButton', 'LanguageApplyButton']) {
+      const [x, y] = await pagePoint(page, at[name]);
+      await page.mouse.click(x, y);
+      await sleep(400);
+    }
     await until('the Romanian choice in the save', async () => (await readSave(page))?.languageCode === 'ro');
     check(true, 'a browser preferring Romanian starts in Romanian');
   } finally {
