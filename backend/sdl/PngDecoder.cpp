@@ -20,4 +20,13 @@ std::optional<DecodedImage> DecodePng(const std::filesystem::path& file) {
     return image;
 }
 
+std::optional<ImageSize> ReadPngSize(const std::filesystem::path& file) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&png, file.c_str())) return std::nullopt;
+    const ImageSize size{static_cast<int>(png.width), static_cast<int>(png.height)};
+    png_image_free(&png);
+    return size;
+}
+
 }  // namespace tavrin

@@ -52,7 +52,9 @@ std::optional<DecodedImage> DecodeImageWithSdl(const std::filesystem::path& file
 }
 
 // libpng reads the PNGs without loading SDL; whatever it refuses goes to SDL_image, which also reports it.
+// Sizes come from PNG headers so that pixels wait until first drawn.
 void InstallSdlImageDecoder() {
+    ImageDecoder::SetSizeReader(ReadPngSize);
     ImageDecoder::Set([](const std::filesystem::path& file) {
         if (auto image = DecodePng(file)) return image;
         return DecodeImageWithSdl(file);

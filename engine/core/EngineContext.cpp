@@ -36,6 +36,7 @@ void EngineContext::Reset() {
     targetFrameRate = -1;
     audio = nullptr;
     decodeImage = nullptr;
+    readImageSize = nullptr;
     _bridges.clear();
     std::lock_guard lock(_mutex);
     _log.minimum = LogLevel::Info;

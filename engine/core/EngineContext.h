@@ -16,6 +16,7 @@ namespace tavrin {
 class AudioBackend;
 class TweenManager;
 struct DecodedImage;
+struct ImageSize;
 
 // The engine's process-wide state in one place. app/ owns one and makes it current for its lifetime; the
 // scene keeps the one that was current when it was made. The static entry points (Resources::Root(),
@@ -23,6 +24,7 @@ struct DecodedImage;
 class EngineContext {
 public:
     using ImageDecodeFunction = std::function<std::optional<DecodedImage>(const std::filesystem::path&)>;
+    using ImageSizeFunction = std::function<std::optional<ImageSize>(const std::filesystem::path&)>;
 
     EngineContext() = default;
     ~EngineContext();
@@ -49,6 +51,7 @@ public:
     int targetFrameRate = -1;
     AudioBackend* audio = nullptr;  // null: silent
     ImageDecodeFunction decodeImage;
+    ImageSizeFunction readImageSize;  // null: images decode when loaded
     TweenManager* tweens = nullptr;  // the newest live manager
 
     // Platform bridges the engine does not know, handed over by app/ and found by their type.

@@ -32,9 +32,27 @@ TextureId TextureRegistry::CreateFrom(int width, int height, std::vector<uint8_t
     return static_cast<TextureId>(Textures().size() - 1);
 }
 
+TextureId TextureRegistry::CreateDeferred(int width, int height, std::function<bool(TextureData&)> makePixels) {
+    const TextureId id = CreateFrom(width, height, {});
+    Textures()[id]->pendingPixels = std::move(makePixels);
+    return id;
+}
+
 TextureData* TextureRegistry::Get(TextureId id) {
     auto& list = Textures();
-    return id < list.size() ? list[id].get() : nullptr;
+    if (id >= list.size()) return nullptr;
+    TextureData* t = list[id].get();
+    if (t->pendingPixels) {
+        auto make = std::move(t->pendingPixels);
+        t->pendingPixels = nullptr;
+        t->pixelsFailed = !make(*t);
+    }
+    return t;
+}
+
+bool TextureRegistry::PixelsFailed(TextureId id) {
+    const TextureData* t = Get(id);
+    return t && t->pixelsFailed;
 }
 
 void TextureRegistry::MarkChanged(TextureId id) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -44,13 +45,21 @@ struct TextureData {
     int height = 0;
     std::vector<uint8_t> rgba;
     uint32_t version = 0;
+    // Makes the pixels on first use (an image decoded when first drawn); false leaves the texture empty.
+    std::function<bool(TextureData&)> pendingPixels;
+    bool pixelsFailed = false;
 };
 
 class TextureRegistry {
 public:
     static TextureId Create(int width, int height);
     static TextureId CreateFrom(int width, int height, std::vector<uint8_t> rgba);
+    // A texture of a known size whose pixels are made by makePixels the first time it is fetched.
+    static TextureId CreateDeferred(int width, int height, std::function<bool(TextureData&)> makePixels);
+    // Makes pending pixels first.
     static TextureData* Get(TextureId id);
+    // True when the texture's pixels could not be made (fetching it makes them first).
+    static bool PixelsFailed(TextureId id);
     static void MarkChanged(TextureId id);
     static size_t Count();
     static void Reset();  // tests

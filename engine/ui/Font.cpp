@@ -37,26 +37,19 @@ struct Font::Face {
     }
 };
 
-Font::Font(std::string path, std::string bytes)
-    : _path(std::move(path)), _bytes(std::move(bytes)), _face(std::make_unique<Face>()) {}
+Font::Font(std::string path) : _path(std::move(path)), _face(std::make_unique<Face>()) {}
 
 Font::~Font() = default;
 
 Font* Font::Load(std::string_view path) {
     auto& cache = Cache();
     if (auto it = cache.find(std::string(path)); it != cache.end()) return it->second.get();
-    std::unique_ptr<Font> font;
     const auto file = Resources::Locate(path, ".ttf");
-    auto bytes = file ? ReadFileBytes(*file) : std::nullopt;
-    if (!bytes) {
-        Log::Warning("Font not found: " + std::string(path));
-    } else {
-        font.reset(new Font(std::string(path), std::move(*bytes)));
-        if (!font->Open()) {
-            Log::Warning("Font could not be loaded: " + std::string(path));
-            font.reset();
-        }
-    }
+    auto font = std::unique_ptr<Font>(new Font(std::string(path)));
+    const OpenResult opened = file ? font->Open(*file) : OpenResult::Unreadable;
+    if (opened == OpenResult::Unreadable) Log::Warning("Font not found: " + std::string(path));
+    if (opened == OpenResult::Broken) Log::Warning("Font could not be loaded: " + std::string(path));
+    if (opened != OpenResult::Opened) font.reset();
     Font* raw = font.get();
     cache.emplace(std::string(path), std::move(font));  // a miss is remembered too, and logged once
     return raw;
@@ -64,22 +57,22 @@ Font* Font::Load(std::string_view path) {
 
 Font* Font::Default() { return Load("Fonts/Main"); }
 
-bool Font::Open() {
+// FreeType maps the file and reads only the tables and glyphs it needs, rather than the whole file up front.
+Font::OpenResult Font::Open(const std::filesystem::path& file) {
     FT_Library lib = Library();
-    if (!lib) return false;
-    const auto* data = reinterpret_cast<const FT_Byte*>(_bytes.data());
-    if (FT_New_Memory_Face(lib, data, static_cast<FT_Long>(_bytes.size()), 0, &_face->face) != 0) {
+    if (!lib) return OpenResult::Broken;
+    if (const FT_Error error = FT_New_Face(lib, file.c_str(), 0, &_face->face); error != 0) {
         _face->face = nullptr;
-        return false;
+        return error == FT_Err_Cannot_Open_Resource ? OpenResult::Unreadable : OpenResult::Broken;
     }
     FT_Face f = _face->face;
-    if (!FT_IS_SCALABLE(f) || f->units_per_EM == 0) return false;
+    if (!FT_IS_SCALABLE(f) || f->units_per_EM == 0) return OpenResult::Broken;
     const float em = static_cast<float>(f->units_per_EM);
     _ascender = static_cast<float>(f->ascender) / em;
     _descender = static_cast<float>(f->descender) / em;
     _lineHeight = static_cast<float>(f->height) / em;
     _advances.assign(static_cast<size_t>(f->num_glyphs), -1.0f);
-    return true;
+    return OpenResult::Opened;
 }
 
 uint32_t Font::GlyphIndex(char32_t codepoint) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,12 +44,12 @@ public:
 
 private:
     struct Face;
-    Font(std::string path, std::string bytes);
-    bool Open();
+    enum class OpenResult { Opened, Unreadable, Broken };
+    explicit Font(std::string path);
+    OpenResult Open(const std::filesystem::path& file);
     bool Render(uint32_t glyph, int pixelSize, GlyphRaster& out);
 
     std::string _path;
-    std::string _bytes;  // FreeType reads the face from this memory for as long as it lives
     std::unique_ptr<Face> _face;
     float _ascender = 0.8f, _descender = -0.2f, _lineHeight = 1.2f;
     std::vector<float> _advances;  // by glyph index; negative until measured

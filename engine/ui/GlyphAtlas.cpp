@@ -25,13 +25,27 @@ GlyphAtlas& GlyphAtlas::Instance() {
 void GlyphAtlas::EnsureTexture() {
     if (_hasTexture && _registryEpoch == TextureRegistry::Epoch()) return;
     // First use, or the registry was reset: nothing we placed survives.
-    _texture = TextureRegistry::Create(WidthPixels, _height);
+    _texture = TextureRegistry::CreateDeferred(WidthPixels, _height, [this](TextureData& data) { return MakePixels(data); });
     _hasTexture = true;
     _registryEpoch = TextureRegistry::Epoch();
-    ClearRows(*TextureRegistry::Get(_texture), 0);
+    _pixelsMade = false;
+    _coverage.assign(static_cast<size_t>(WidthPixels) * static_cast<size_t>(_height), 0);
     _shelves.clear();
     _nextShelfY = 0;
     ++_generation;
+}
+
+// White everywhere, so filtering at glyph edges never darkens the colour; the coverage is the alpha.
+bool GlyphAtlas::MakePixels(TextureData& data) {
+    data.height = _height;
+    data.rgba.resize(_coverage.size() * 4);
+    for (size_t i = 0; i < _coverage.size(); ++i) {
+        data.rgba[i * 4] = data.rgba[i * 4 + 1] = data.rgba[i * 4 + 2] = 255;
+        data.rgba[i * 4 + 3] = _coverage[i];
+    }
+    _coverage = {};
+    _pixelsMade = true;
+    return true;
 }
 
 TextureId GlyphAtlas::Texture() {
@@ -66,6 +80,10 @@ bool GlyphAtlas::Grow() {
     if (_height >= MaxHeightPixels) return false;
     const int oldHeight = _height;
     _height = std::min(MaxHeightPixels, _height * 2);
+    if (!_pixelsMade) {
+        _coverage.resize(static_cast<size_t>(WidthPixels) * static_cast<size_t>(_height), 0);
+        return true;
+    }
     TextureData* data = TextureRegistry::Get(_texture);
     data->height = _height;
     data->rgba.resize(static_cast<size_t>(WidthPixels) * static_cast<size_t>(_height) * 4);
@@ -74,7 +92,8 @@ bool GlyphAtlas::Grow() {
 }
 
 void GlyphAtlas::StartOver() {
-    ClearRows(*TextureRegistry::Get(_texture), 0);
+    if (_pixelsMade) ClearRows(*TextureRegistry::Get(_texture), 0);
+    else std::fill(_coverage.begin(), _coverage.end(), uint8_t{0});
     _shelves.clear();
     _nextShelfY = 0;
     ++_generation;
@@ -89,9 +108,21 @@ bool GlyphAtlas::Insert(int width, int height, const uint8_t* coverage, int pitc
         if (!Reserve(width, height, outX, outY)) return false;
         break;
     }
+    Write(width, height, coverage, pitch, outX, outY);
+    return true;
+}
+
+void GlyphAtlas::Write(int width, int height, const uint8_t* coverage, int pitch, int x, int y) {
+    if (!_pixelsMade) {
+        for (int row = 0; row < height; ++row) {
+            std::copy_n(coverage + static_cast<ptrdiff_t>(row) * pitch, width,
+                        _coverage.data() + static_cast<size_t>(y + row) * WidthPixels + x);
+        }
+        return;
+    }
     TextureData* data = TextureRegistry::Get(_texture);
     for (int row = 0; row < height; ++row) {
-        uint8_t* dst = data->rgba.data() + (static_cast<size_t>(outY + row) * WidthPixels + outX) * 4;
+        uint8_t* dst = data->rgba.data() + (static_cast<size_t>(y + row) * WidthPixels + x) * 4;
         const uint8_t* src = coverage + static_cast<ptrdiff_t>(row) * pitch;
         for (int col = 0; col < width; ++col) {
             dst[col * 4 + 0] = dst[col * 4 + 1] = dst[col * 4 + 2] = 255;
@@ -99,7 +130,6 @@ bool GlyphAtlas::Insert(int width, int height, const uint8_t* coverage, int pitc
         }
     }
     TextureRegistry::MarkChanged(_texture);
-    return true;
 }
 
 }  // namespace tavrin

@@ -9,7 +9,8 @@ namespace tavrin {
 // One texture shared by every font: white pixels whose alpha is the glyph coverage, packed on shelves.
 // It grows downwards (fixed width, so earlier glyphs keep their pixel position and only normalised uvs
 // change); when it cannot grow any more it starts over and bumps its generation so that fonts re-render
-// their glyphs and labels rebuild their meshes.
+// their glyphs and labels rebuild their meshes. Until the texture's pixels are first fetched (a headless run
+// never does) glyphs are kept as one byte of coverage each and the RGBA pixels are made from them then.
 class GlyphAtlas {
 public:
     static GlyphAtlas& Instance();
@@ -29,6 +30,8 @@ private:
         int y, height, usedWidth;
     };
     void EnsureTexture();
+    bool MakePixels(TextureData& data);
+    void Write(int width, int height, const uint8_t* coverage, int pitch, int x, int y);
     bool Reserve(int width, int height, int& outX, int& outY);
     bool Grow();
     void StartOver();
@@ -40,6 +43,8 @@ private:
     int _nextShelfY = 0;
     uint32_t _generation = 1;
     std::vector<Shelf> _shelves;
+    bool _pixelsMade = false;
+    std::vector<uint8_t> _coverage;  // WidthPixels x _height, until the pixels are made
 };
 
 }  // namespace tavrin

@@ -36,7 +36,7 @@ void Image::SetShadow(const ImageShadow& shadow) {
 
 void Image::PopulateMesh(UiMesh& mesh, const Rect& localRect) {
     const Color32 color = Color32::From(GetColor());
-    if (_sprite) PopulateSpriteMesh(mesh, localRect, color);
+    if (SpriteDrawable(_sprite)) PopulateSpriteMesh(mesh, localRect, color);
     else PopulateShapeMesh(mesh, localRect, color);
 }
 

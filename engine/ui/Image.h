@@ -28,7 +28,7 @@ public:
     void SetShadow(const ImageShadow& shadow);
     const ImageShadow& GetShadow() const { return _shadow; }
 
-    TextureId Texture() const override { return _sprite ? _sprite->texture : 0; }
+    TextureId Texture() const override { return SpriteDrawable(_sprite) ? _sprite->texture : 0; }
 
 protected:
     void PopulateMesh(UiMesh& mesh, const Rect& localRect) override;

@@ -12,4 +12,14 @@ std::optional<DecodedImage> ImageDecoder::Decode(const std::filesystem::path& fi
     return decode(file);
 }
 
+void ImageDecoder::SetSizeReader(SizeFunction reader) { EngineContext::Current().readImageSize = std::move(reader); }
+
+std::optional<ImageSize> ImageDecoder::ReadSize(const std::filesystem::path& file) {
+    const SizeFunction& read = EngineContext::Current().readImageSize;
+    if (!read) return std::nullopt;
+    auto size = read(file);
+    if (size && (size->width <= 0 || size->height <= 0)) return std::nullopt;
+    return size;
+}
+
 }  // namespace tavrin

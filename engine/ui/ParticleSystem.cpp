@@ -20,7 +20,7 @@ void ParticleSystem::SetSprite(const Sprite* sprite) {
     SetVerticesDirty();
 }
 
-TextureId ParticleSystem::Texture() const { return _sprite ? _sprite->texture : 0; }
+TextureId ParticleSystem::Texture() const { return SpriteDrawable(_sprite) ? _sprite->texture : 0; }
 
 // xorshift32: tiny, and the same on every platform (the standard distributions are not).
 void ParticleSystem::SetSeed(uint32_t seed) { _state = seed ? seed : 0x9E3779B9u; }
@@ -74,7 +74,7 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::PopulateMesh(UiMesh& mesh, const Rect&) {
-    const Rect uv = _sprite ? QuadUv(*_sprite) : Rect{0, 0, 1, 1};
+    const Rect uv = SpriteDrawable(_sprite) ? QuadUv(*_sprite) : Rect{0, 0, 1, 1};
     const Color tint = GetColor();
     for (const Particle& p : _particles) {
         const float t = p.ageSeconds / p.lifetimeSeconds;

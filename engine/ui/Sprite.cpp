@@ -1,5 +1,6 @@
 #include "engine/ui/Sprite.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -20,19 +21,50 @@ std::unordered_map<std::string, CacheEntry>& Cache() {
     return cache;
 }
 
+void WarnUndecodable(std::string_view path) { Log::Warning("Sprite could not be decoded: " + std::string(path)); }
+
+bool DecodeNow(std::string_view path, const std::filesystem::path& file, Sprite& out) {
+    auto image = ImageDecoder::Decode(file);
+    if (!image || image->width <= 0 || image->height <= 0) {
+        WarnUndecodable(path);
+        return false;
+    }
+    out = MakeSprite(image->width, image->height, std::move(image->rgba));
+    return true;
+}
+
+// The size comes from the file's header; the pixels are decoded when the texture is first fetched, which a
+// headless run without a screenshot never does. Pixels damaged past the header warn then.
+Sprite MakeDeferredSprite(std::string_view path, const std::filesystem::path& file, ImageSize size) {
+    auto decode = [name = std::string(path), file](TextureData& data) {
+        auto image = ImageDecoder::Decode(file);
+        if (!image || image->width != data.width || image->height != data.height) {
+            WarnUndecodable(name);
+            return false;
+        }
+        data.rgba = std::move(image->rgba);
+        data.rgba.resize(static_cast<size_t>(data.width) * static_cast<size_t>(data.height) * 4, 0);
+        return true;
+    };
+    Sprite s;
+    s.texture = TextureRegistry::CreateDeferred(size.width, size.height, std::move(decode));
+    s.width = size.width;
+    s.height = size.height;
+    s.registryEpoch = TextureRegistry::Epoch();
+    return s;
+}
+
 bool Decode(std::string_view path, Sprite& out) {
     const auto file = Resources::Locate(path, ".png");
     if (!file) {
         Log::Warning("Sprite not found: " + std::string(path));
         return false;
     }
-    auto image = ImageDecoder::Decode(*file);
-    if (!image || image->width <= 0 || image->height <= 0) {
-        Log::Warning("Sprite could not be decoded: " + std::string(path));
-        return false;
+    if (auto size = ImageDecoder::ReadSize(*file)) {
+        out = MakeDeferredSprite(path, *file, *size);
+        return true;
     }
-    out = MakeSprite(image->width, image->height, std::move(image->rgba));
-    return true;
+    return DecodeNow(path, *file, out);
 }
 }  // namespace
 
@@ -57,6 +89,8 @@ const Sprite* LoadSprite(std::string_view path) {
     }
     return entry.found ? entry.sprite.get() : nullptr;
 }
+
+bool SpriteDrawable(const Sprite* sprite) { return sprite && !TextureRegistry::PixelsFailed(sprite->texture); }
 
 void ClearSpriteCache() { Cache().clear(); }
 

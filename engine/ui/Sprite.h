@@ -19,8 +19,11 @@ struct Sprite {
 };
 
 // Reads assets/<path>.png once and caches it by path. A missing or unreadable file logs a warning once and
-// gives none.
+// gives none. Where the decoder reads sizes from headers, pixels are decoded when first drawn; a file damaged
+// past its header then logs its warning and draws as no sprite would (see SpriteDrawable).
 const Sprite* LoadSprite(std::string_view path);
+// False for none and for a sprite whose pixels could not be decoded; decodes pending pixels first.
+bool SpriteDrawable(const Sprite* sprite);
 // A sprite over pixels made in code (tests, generated art); the caller owns the result.
 Sprite MakeSprite(int width, int height, std::vector<uint8_t> rgba);
 void ClearSpriteCache();

@@ -58,6 +58,10 @@ TEST(SdlImageDecoder, LibpngAndSdlImageAgreeOnEveryBundledImage) {
         EXPECT_EQ(png->width, sdl->width) << entry.path();
         EXPECT_EQ(png->height, sdl->height) << entry.path();
         EXPECT_TRUE(png->rgba == sdl->rgba) << entry.path();
+        auto size = ReadPngSize(entry.path());
+        ASSERT_TRUE(size) << entry.path();
+        EXPECT_EQ(size->width, png->width) << entry.path();
+        EXPECT_EQ(size->height, png->height) << entry.path();
         ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -75,6 +79,24 @@ TEST(SdlImageDecoder, WhatLibpngRefusesGoesToSdlImage) {
     auto image = ImageDecoder::Decode(dir.Path() / "icon.png");
     ASSERT_TRUE(image.has_value());
     EXPECT_EQ(image->width, 3);
+}
+
+// The header alone gives the size of a PNG cut short in its pixels, which then fail to decode; what is no PNG
+// header gives none, so it is decoded at once and warns at once.
+TEST(SdlImageDecoder, SizeReaderReadsHeadersOnly) {
+    test::TempDir dir;
+    const uint8_t pixels[16] = {};
+    WriteTestPng(dir.Path() / "whole.png", pixels);
+    auto bytes = test::ReadFile(dir.Path() / "whole.png");
+    test::WriteFile(dir.Path() / "cut.png", bytes.substr(0, bytes.size() - 20));
+    test::WriteFile(dir.Path() / "junk.png", "\x89PNG not really");
+    auto size = ReadPngSize(dir.Path() / "cut.png");
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 2);
+    EXPECT_EQ(size->height, 2);
+    EXPECT_FALSE(DecodePng(dir.Path() / "cut.png"));
+    EXPECT_FALSE(ReadPngSize(dir.Path() / "junk.png"));
+    EXPECT_FALSE(ReadPngSize(dir.Path() / "missing.png"));
 }
 
 }  // namespace

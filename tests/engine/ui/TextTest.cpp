@@ -211,6 +211,25 @@ TEST_F(TextTest, MissingFontLogsOnceAndLabelsFallBackToMainFont) {
     EXPECT_EQ(text.GetTextInfo().characterCount, 1);
 }
 
+// A font file that is there but is no usable face is refused with its own warning, and only once.
+TEST_F(TextTest, BrokenFontFilesLogThatTheyCouldNotBeLoaded) {
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "Fonts");
+    const std::string real = ReadFile(AssetsDir() / "Fonts" / "Main.ttf");
+    const std::pair<const char*, std::string> cases[] = {{"Empty", ""}, {"Junk", "not a font at all"}, {"Cut", real.substr(0, 200)}};
+    for (const auto& [name, bytes] : cases) WriteFile(dir.Path() / "Fonts" / (std::string(name) + ".ttf"), bytes);
+    Resources::SetRoot(dir.Path());
+    LogCapture log;
+    for (const auto& [name, bytes] : cases) {
+        const std::string path = std::string("Fonts/") + name;
+        EXPECT_EQ(Font::Load(path), nullptr) << name;
+        EXPECT_EQ(Font::Load(path), nullptr) << name;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "Font could not be loaded: " + path)) << name;
+    }
+    EXPECT_EQ(log.Lines().size(), std::size(cases));
+    Resources::SetRoot(AssetsDir());
+}
+
 }  // namespace
 }  // namespace tavrin::test
 
