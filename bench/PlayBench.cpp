@@ -7,6 +7,7 @@
 
 #include "bench/AllocCounter.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/TweenManager.h"
@@ -26,6 +27,7 @@ constexpr int RowCount = 10;
 
 // The play screen's controller with real rows, labels and the caret, a ten-word level under way.
 struct PlayScreen {
+    LogCapture quiet;  // only the rows are wired: the missing screen references are expected
     ManualClock clock;
     Scene scene{clock};
     TweenManager tweens{scene.GetTime()};

@@ -14,39 +14,26 @@ inline constexpr int MaxJsonDepth = 64;
 
 namespace json_text_detail {
 
-// A lexing pass that only counts open arrays and objects and stops at the first one too many.
-template <class Json>
-class DepthCheck {
-public:
-    explicit DepthCheck(int maxDepth) : _maxDepth(maxDepth) {}
-    bool null() { return true; }
-    bool boolean(bool) { return true; }
-    bool number_integer(typename Json::number_integer_t) { return true; }
-    bool number_unsigned(typename Json::number_unsigned_t) { return true; }
-    bool number_float(typename Json::number_float_t, const typename Json::string_t&) { return true; }
-    bool string(typename Json::string_t&) { return true; }
-    bool binary(typename Json::binary_t&) { return true; }
-    bool key(typename Json::string_t&) { return true; }
-    bool start_object(std::size_t) { return Open(); }
-    bool start_array(std::size_t) { return Open(); }
-    bool end_object() { return Close(); }
-    bool end_array() { return Close(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
-    bool TooDeep() const { return _tooDeep; }
-
-private:
-    bool Open() {
-        _tooDeep = ++_depth > _maxDepth;
-        return !_tooDeep;
+// How deep arrays and objects nest, counted over the bytes outside strings; stops counting once past
+// `maxDepth`. Text that is not JSON gets a figure too, and the parse then refuses it.
+inline bool NestsDeeperThan(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
     }
-    bool Close() {
-        --_depth;
-        return true;
-    }
-    int _maxDepth;
-    int _depth = 0;
-    bool _tooDeep = false;
-};
+    return false;
+}
 
 // The library prefixes its messages with a bracketed exception id; logs want the sentence only.
 inline std::string PlainMessage(const char* what) {
@@ -58,14 +45,15 @@ inline std::string PlainMessage(const char* what) {
 }  // namespace json_text_detail
 
 // The JSON value of the text, or none with the reason in `error`: text that is not JSON or that nests
-// arrays and objects deeper than `maxDepth`. Never throws.
+// arrays and objects deeper than `maxDepth`. Never throws. The depth is counted before any tree is built.
 template <class Json = nlohmann::json>
 std::optional<Json> ParseJsonText(std::string_view text, std::string* error = nullptr, int maxDepth = MaxJsonDepth) {
-    try {
-        json_text_detail::DepthCheck<Json> depth(maxDepth);
-        Json::sax_parse(text.begin(), text.end(), &depth);
-        if (!depth.TooDeep()) return Json::parse(text.begin(), text.end());
+    if (json_text_detail::NestsDeeperThan(text, maxDepth)) {
         if (error) *error = "JSON nests deeper than " + std::to_string(maxDepth) + " levels";
+        return std::nullopt;
+    }
+    try {
+        return Json::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
         if (error) *error = json_text_detail::PlainMessage(e.what());
     }

@@ -165,6 +165,14 @@ TEST(SaveJson, NestingIsCappedAtSixtyFourLevels) {
     }
 }
 
+// Brackets inside strings (a player's name, say) are text, not nesting.
+TEST(SaveJson, BracketsInsideStringsDoNotCountAsNesting) {
+    const std::string name = std::string(100, '[') + "\\\"{" + std::string(100, '{');
+    const SaveData data = Parsed(R"({"playerStats":{"playerName":")" + name + R"("},"coins":7})");
+    EXPECT_EQ(data.coins, 7);
+    EXPECT_EQ(data.playerStats.playerName.substr(0, 100), std::string(100, '['));
+}
+
 TEST(SaveJson, IntegerEdgesInsideTheRangeAreAccepted) {
     const SaveData data = Parsed(R"({"coins":2147483647,"hintWords":-2147483648,"trophies":-0,)"
                                  R"("playerStats":{"accountCreationAtTicks":-9223372036854775808}})");
