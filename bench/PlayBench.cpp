@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
+#include "bench/PlayRows.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -39,32 +40,14 @@ struct PlayScreen {
         GameObject& root = scene.CreateObject("Canvas");
         root.AddComponent<UiCanvas>();
         play = &root.CreateChild("Play").AddComponent<TavrinManager>();
-        for (int i = 0; i < RowCount; ++i) play->rows.push_back(&Row(root, i));
-        play->caret = &MakeCaret(root);
+        for (int i = 0; i < RowCount; ++i) play->rows.push_back(&bench::MakePlayRow(root, i));
+        play->caret = &bench::MakePlayCaret(root);
         scene.Start();
         play->StartLevel({"SOARE", "LUNA", "MARE", "MAL", "LAC", "CASA", "MASA", "NOR", "VAL", "VAS"}, 0, 0, 0);
         for (int i = 0; i < 60; ++i) Frame();  // input unlocked, rows popped in
     }
     ~PlayScreen() { scene.RemoveSystem(tweens); }
 
-    static WordRow& Row(GameObject& root, int index) {
-        GameObject& row = root.CreateChild("Row");
-        row.rect.anchoredPosition = {0, 800.0f - 175.0f * static_cast<float>(index)};
-        row.rect.sizeDelta = {920, 150};
-        WordRow& wordRow = row.AddComponent<WordRow>();
-        GameObject& label = row.CreateChild("Word");
-        label.rect.sizeDelta = {920, 150};
-        wordRow.textWord = &label.AddComponent<Text>();
-        wordRow.textWord->SetFontSize(92);
-        return wordRow;
-    }
-    static Caret& MakeCaret(GameObject& root) {
-        GameObject& o = root.CreateChild("Caret");
-        o.rect.sizeDelta = {8, 84};
-        Caret& caret = o.AddComponent<Caret>();
-        caret.caretRenderer = &o.AddComponent<Image>();
-        return caret;
-    }
     void Frame() {
         clock.Step();
         scene.Frame();

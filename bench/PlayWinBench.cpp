@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "bench/AllocCounter.h"
+#include "bench/PlayRows.h"
 #include "engine/core/Clock.h"
 #include "engine/core/EngineContext.h"
 #include "engine/core/Log.h"
@@ -101,8 +102,8 @@ struct WinningScreen {
         play = &Add<TavrinManager>("Play");
         play->levelManagerService = root.GetComponentInChildren<LevelManager>();
         play->SetWalletService(root.GetComponentInChildren<WalletService>());
-        for (int i = 0; i < 4; ++i) play->rows.push_back(&Row(i));
-        play->caret = &MakeCaret();
+        for (int i = 0; i < 4; ++i) play->rows.push_back(&bench::MakePlayRow(root, i));
+        play->caret = &bench::MakePlayCaret(root);
         play->txtWordsLeft = &Label("WordsLeft");
         play->txtLevel = &Label("Level");
         GameObject& popup = root.CreateChild("Win");
@@ -127,24 +128,6 @@ struct WinningScreen {
         Text& text = o.AddComponent<Text>();
         text.SetFontSize(92);
         return text;
-    }
-    WordRow& Row(int index) {
-        GameObject& row = root.CreateChild("Row");
-        row.rect.anchoredPosition = {0, 800.0f - 175.0f * static_cast<float>(index)};
-        row.rect.sizeDelta = {920, 150};
-        WordRow& wordRow = row.AddComponent<WordRow>();
-        GameObject& label = row.CreateChild("Word");
-        label.rect.sizeDelta = {920, 150};
-        wordRow.textWord = &label.AddComponent<Text>();
-        wordRow.textWord->SetFontSize(92);
-        return wordRow;
-    }
-    Caret& MakeCaret() {
-        GameObject& o = root.CreateChild("Caret");
-        o.rect.sizeDelta = {8, 84};
-        Caret& caret = o.AddComponent<Caret>();
-        caret.caretRenderer = &o.AddComponent<Image>();
-        return caret;
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {

@@ -4,6 +4,7 @@
 #include "app/screens/HomeFeatureBar.h"
 #include "app/screens/Screens.h"
 #include "app/ui/PopupKit.h"
+#include "app/ui/ScreenBackdrop.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -124,12 +125,8 @@ GameObject& BuildClaimedOverlay(GameObject& screen) {
 // Opaque, so the home screen under it takes no taps. The title sits under the top bar, clear of the back
 // button and the coins, so long translations keep their size.
 void BuildHeader(GameObject& screen) {
-    Image& backdrop = MakePanel(screen, "Backdrop", Look::White, 0);
-    PlaceStretched(backdrop.Owner());
-    AddVerticalGradient(backdrop, Look::SkyBottom, Look::SkyTop);
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "daily_rewards_title", 96, Look::Gold), 56);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -230}, {960, 130});
-    AddTextGradient(title, Look::Orange, Look::Gold);
+    MakeSky(screen, "Backdrop");
+    MakeScreenTitle(screen, "daily_rewards_title", {0, -230}, {960, 130}, 56);
     Text& hint = FitText(MakeLocalizedLabel(screen, "Hint", "daily_rewards_hint", 44, Look::Cream), 28);
     PlaceCentered(hint.Owner(), {0.5f, 1}, {0, -370}, {960, 110});
     hint.SetWrap(true);

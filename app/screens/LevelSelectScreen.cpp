@@ -4,6 +4,7 @@
 #include "app/screens/LevelListItem.h"
 #include "app/screens/Screens.h"
 #include "app/ui/PopupKit.h"
+#include "app/ui/ScreenBackdrop.h"
 #include "app/ui/UiKit.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
@@ -64,9 +65,7 @@ BuiltScreen BuildLevelSelectScreen(ScreenContext& c) {
     PlaceStretched(screen);
     parts.root = &screen;
     parts.back = &MakeBackButton(screen, "LevelSelectBackButton");
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "levels_title", 96, Look::Gold), 60);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {560, 130});
-    AddTextGradient(title, Look::Orange, Look::Gold);
+    MakeScreenTitle(screen, "levels_title", {0, -100}, {560, 130}, 60);
 
     Image& view = MakePanel(screen, "LevelList", Color(1, 1, 1, 0), 0);
     PlaceStretched(view.Owner(), 40, 40, 0, 200);

@@ -110,9 +110,7 @@ BuiltScreen BuildProfileScreen(ScreenContext& c) {
     GameObject& screen = MakeScreenBackdrop(c.parent, c.name);
     parts.root = &screen;
     parts.back = &MakeBackButton(screen, "ProfileBackButton");
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "profile_title", 96, Look::Gold), 60);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {560, 130});
-    AddTextGradient(title, Look::Orange, Look::Gold);
+    MakeScreenTitle(screen, "profile_title", {0, -100}, {560, 130}, 60);
     screen.SetActive(false);
     parts.ui = &screen.AddComponent<PlayerProfileUI>();
     BuildIdentity(screen, parts, *parts.ui);

@@ -172,9 +172,7 @@ BuiltScreen BuildRankScreen(ScreenContext& c) {
     GameObject& screen = MakeScreenBackdrop(c.parent, c.name);
     parts.root = &screen;
     parts.back = &MakeBackButton(screen, "RankBackButton");
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "ranks_title", 96, Look::Gold), 60);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {560, 130});
-    AddTextGradient(title, Look::Orange, Look::Gold);
+    MakeScreenTitle(screen, "ranks_title", {0, -100}, {560, 130}, 60);
     // Disabled while building, so the screen's components first see the service once it is wired.
     screen.SetActive(false);
     parts.ui = &screen.AddComponent<RankUI>();

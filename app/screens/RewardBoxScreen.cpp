@@ -5,6 +5,7 @@
 #include "app/screens/Screens.h"
 #include "app/ui/AdKit.h"
 #include "app/ui/PopupKit.h"
+#include "app/ui/ScreenBackdrop.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -91,15 +92,10 @@ GameObject& BuildCompletedOverlay(GameObject& screen) {
 
 BuiltScreen BuildRewardBoxScreen(ScreenContext& c) {
     RewardBoxScreenParts& parts = c.screens.rewardBox;
-    Image& bg = MakePanel(c.parent, c.name, Look::White, 0);
-    PlaceStretched(bg.Owner());
-    AddVerticalGradient(bg, Look::SkyBottom, Look::SkyTop);
-    GameObject& screen = bg.Owner();
+    GameObject& screen = MakeSky(c.parent, c.name).Owner();
     parts.root = &screen;
     parts.back = &MakeBackButton(screen, "RewardBoxBackButton");
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "reward_box_title", 96, Look::Gold), 56);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -395}, {820, 120});
-    AddTextGradient(title, Look::Orange, Look::Gold);
+    MakeScreenTitle(screen, "reward_box_title", {0, -395}, {820, 120}, 56);
     Image& glow = MakeGlow(screen, "Glow", Look::Gold.WithAlpha(0.5f), {520, 520});
     PlaceCentered(glow.Owner(), {0.5f, 1}, {0, -50}, {480, 480});
     Image& chest = MakeIcon(screen, "Chest", "RewardBox", {300, 300});

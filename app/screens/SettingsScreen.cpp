@@ -3,6 +3,7 @@
 #include "app/GameServices.h"
 #include "app/screens/Screens.h"
 #include "app/ui/PopupKit.h"
+#include "app/ui/ScreenBackdrop.h"
 #include "app/ui/UiKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,9 +24,7 @@ constexpr Vec2 KnobSize{96, 96};
 
 // The screen lies over home: its own sky hides what is under it and takes the taps meant for it.
 void BuildBackdrop(GameObject& screen) {
-    Image& sky = MakePanel(screen, "Backdrop", Look::White, 0);
-    PlaceStretched(sky.Owner());
-    AddVerticalGradient(sky, Look::SkyBottom, Look::SkyTop);
+    Image& sky = MakeSky(screen, "Backdrop");
     MakeGlow(sky.Owner(), "Glow", Look::IndigoLight.WithAlpha(0.6f), {1500, 1200}).Owner().rect.anchoredPosition = {0, 420};
 }
 
@@ -105,9 +104,7 @@ BuiltScreen BuildSettingsScreen(ScreenContext& c) {
     parts.root = &screen;
     BuildBackdrop(screen);
     parts.back = &MakeBackButton(screen, "SettingsBackButton");
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "settings_title", 96, Look::Gold), 60);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {640, 130});
-    AddTextGradient(title, Look::Orange, Look::Gold);
+    MakeScreenTitle(screen, "settings_title", {0, -100}, {640, 130}, 60);
     parts.ui = &screen.AddComponent<SettingsUI>();
     parts.ui->links = SettingsLinks::Load();
     BuildSwitches(screen, *parts.ui);

@@ -6,6 +6,7 @@
 #include "app/screens/Screens.h"
 #include "app/ui/AdKit.h"
 #include "app/ui/PopupKit.h"
+#include "app/ui/ScreenBackdrop.h"
 #include "app/ui/UiKit.h"
 #include "engine/core/Component.h"
 #include "engine/ui/Button.h"
@@ -61,17 +62,13 @@ private:
 };
 
 void BuildBackdrop(GameObject& screen) {
-    Image& bg = MakePanel(screen, "Backdrop", Look::White, 0);
-    PlaceStretched(bg.Owner());
-    AddVerticalGradient(bg, Look::SkyBottom, Look::SkyTop);
+    Image& bg = MakeSky(screen, "Backdrop");
     MakeGlow(bg.Owner(), "Glow", Look::Gold.WithAlpha(0.16f), {1500, 1300}).Owner().rect.anchoredPosition = {0, 200};
 }
 
 void BuildHeader(GameObject& screen, ShopParts& parts) {
     parts.back = &MakeBackButton(screen, "ShopBackButton");
-    Text& title = FitText(MakeLocalizedLabel(screen, "Title", "shop_title", 96, Look::Gold), 60);
-    PlaceCentered(title.Owner(), {0.5f, 1}, {0, -100}, {420, 130});
-    AddTextGradient(title, Look::Orange, Look::Gold);
+    MakeScreenTitle(screen, "shop_title", {0, -100}, {420, 130}, 60);
     Text& coins = MakeBalancePill(screen, "CoinsPill", "Coin", "ShopCoinsText", Look::Gold, 250);
     PlaceCentered(*coins.Owner().Parent(), {1, 1}, {-170, -100}, {250, 76});
     screen.AddComponent<CoinWidgetUI>().coinsText = &coins;
