@@ -119,6 +119,56 @@ class Writer:
         return None
 
 
+def every_chain(writer, length):
+    """All chains of a length the lexicon allows, ignoring what the file already uses (small lexicons only)."""
+    lex, found = writer.lex, []
+
+    def extend(chain):
+        if len(chain) == length:
+            found.append(list(chain))
+            return
+        for w in writer.next[chain[-1]]:
+            if w in chain or not lex.word_ok(w):
+                continue
+            if len(chain) >= 2 and writer.middle_rival(chain[-2], chain[-1], w):
+                continue
+            chain.append(w)
+            extend(chain)
+            chain.pop()
+
+    for first in list(writer.next):
+        extend([first])
+    return found
+
+
+def still_fits(writer, chain, max_last_rivals):
+    links = list(zip(chain, chain[1:]))
+    if any(not writer.usable(a, b) or writer.words[a] >= writer.word_cap for a, b in links):
+        return False
+    if any(tuple(chain[i:i + 3]) in writer.triples for i in range(len(chain) - 2)):
+        return False
+    rivals = writer.rivals(chain[-2], chain[-1])
+    return (not (set(chain[1:]) & writer.last_rivals) and not (rivals & (writer.answers | set(chain[1:])))
+            and len(rivals) <= max_last_rivals)
+
+
+def exhaustive(writer, lengths, rng, max_last_rivals):
+    """Every possible chain, those whose links have the fewest alternatives first, taken while they fit."""
+    made = []
+    for length in lengths:
+        chains = every_chain(writer, length)
+        rng.shuffle(chains)
+        alternatives = collections.Counter(link for c in chains for link in zip(c, c[1:]))
+        chains.sort(key=lambda c: -sum(1 / alternatives[link] for link in zip(c, c[1:])))
+        for chain in chains:
+            if len([c for c in made if len(c) == length]) >= lengths[length]:
+                break
+            if still_fits(writer, chain, max_last_rivals):
+                writer.register(chain)
+                made.append(chain)
+    return made
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     p.add_argument('--lang', choices=['en', 'ro'], required=True)
@@ -130,6 +180,8 @@ def main():
     p.add_argument('--approved', help='"FIRST SECOND" links an editor accepts beyond the automatic choice')
     p.add_argument('--rejected', help='"FIRST SECOND" links (or single words) an editor refused')
     p.add_argument('--expressions', nargs='*', default=[], help='Romanian candidate expression files')
+    p.add_argument('--exhaustive', action='store_true',
+                   help='try every possible chain instead of a random search (the small Romanian lexicon)')
     args = p.parse_args()
 
     lex = lexicons.English() if args.lang == 'en' else lexicons.Romanian(args.expressions)
@@ -139,6 +191,14 @@ def main():
         writer.register(chain, kept=True)
     writer.last_rivals |= writer.kept_rivals
     rng = random.Random(args.seed)
+    if args.exhaustive:
+        plan = dict(map(int, item.split(':')) for item in args.plan.split(','))
+        lengths = {length: plan[length] for length in sorted(plan, reverse=True)}
+        made = exhaustive(writer, lengths, rng, args.max_last_rivals)
+        for chain in made:
+            print(','.join(chain))
+        print(f'made {len(made)} chains', file=sys.stderr)
+        return
     todo = []
     for item in args.plan.split(','):
         length, count = map(int, item.split(':'))
