@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Orders chains from easy to hard: by chain length, then by how common the answers are (WordNet sense counts
+"""Orders chains from easy to hard: longer chains come in later, and within a length rarer answers come later (WordNet sense counts
 for English, word length for Romanian). The first --keep-first chains of the first file stay where they are
 (the hand-picked opening levels).
 
@@ -37,11 +37,25 @@ def main():
     first, rest = chains[:args.keep_first], chains[args.keep_first:]
     common = Commonness(args.lang)
 
-    def difficulty(chain):
+    def rarity(chain):
         answers = chain[1:]
-        return len(chain) + 0.5 * (6 - sum(common(w) for w in answers) / len(answers))
+        return -sum(common(w) for w in answers) / len(answers)
 
-    for chain in first + sorted(rest, key=difficulty):
+    # Each chain length spreads over a window of the file that starts and ends later than the shorter length's,
+    # so the file grows harder without long runs of one length; within a length, rarer answers come later.
+    by_length = {}
+    for chain in rest:
+        by_length.setdefault(len(chain), []).append(chain)
+    shortest = min(by_length, default=4)
+    placed = []
+    for length, chains in by_length.items():
+        start = min(0.75, 0.12 * (length - shortest))
+        end = min(1.0, 0.6 + 0.1 * (length - shortest))
+        chains.sort(key=rarity)
+        for i, chain in enumerate(chains):
+            placed.append((start + (end - start) * (i + 0.5) / len(chains), length, chain))
+    placed.sort(key=lambda p: (p[0], p[1]))
+    for chain in first + [p[2] for p in placed]:
         print(','.join(chain))
 
 
