@@ -37,6 +37,15 @@ def read_links(path):
     return links, words
 
 
+def read_sense_counts():
+    """How often WordNet's tagged texts use each lemma (the sense counts of cntlist.rev, summed)."""
+    sense = collections.Counter()
+    with open(WORDNET + 'cntlist.rev') as f:
+        for line in f:
+            sense[line.split('%')[0]] += int(line.rsplit(' ', 1)[1])
+    return sense
+
+
 class Lexicon:
     def __init__(self):
         self.full = set()                          # every pair the checker knows
@@ -72,15 +81,13 @@ class Lexicon:
 class English(Lexicon):
     def __init__(self):
         super().__init__()
-        self.sense = collections.Counter()
-        with open(WORDNET + 'cntlist.rev') as f:
-            for line in f:
-                self.sense[line.split('%')[0]] += int(line.rsplit(' ', 1)[1])
+        self.sense = read_sense_counts()
         proper, common, gloss = self._read_synsets()
-        collocations = self._read_collocations()
+        lemmas = {part: self._index_lemmas(part) for part in ('noun', 'verb', 'adj', 'adv')}
+        collocations = self._read_collocations(lemmas)
         stems = self._read_stems()
         closed = self._closed_compounds(stems)
-        nouns = {c[0] for c in collocations if c[3] == 'noun'} | self._index_lemmas('noun')
+        nouns = lemmas['noun']
         vetted, _ = read_links(os.path.join(LISTS, 'en-vetted.txt'))
         for pair in vetted:
             self.add(*pair)
@@ -137,10 +144,10 @@ class English(Lexicon):
         with open(WORDNET + 'index.' + part) as f:
             return {line.split(' ')[0] for line in f if not line.startswith(' ')}
 
-    def _read_collocations(self):
+    def _read_collocations(self, lemmas):
         found = []
-        for part in ('noun', 'verb', 'adj', 'adv'):
-            for lemma in self._index_lemmas(part):
+        for part, names in lemmas.items():
+            for lemma in sorted(names):
                 cut = re.search('[_-]', lemma)
                 if not cut:
                     continue

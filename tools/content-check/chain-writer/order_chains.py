@@ -19,7 +19,7 @@ class Commonness:
     def __init__(self, lang):
         self.lang = lang
         if lang == 'en':
-            self.sense = lexicons.English().sense
+            self.sense = lexicons.read_sense_counts()
 
     def __call__(self, word):
         if self.lang == 'en':

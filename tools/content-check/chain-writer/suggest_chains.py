@@ -30,9 +30,10 @@ class Writer:
     def __init__(self, lex, word_cap, max_last_rivals):
         self.lex, self.word_cap, self.max_last_rivals = lex, word_cap, max_last_rivals
         self.uses, self.words = collections.Counter(), collections.Counter()
-        self.triples, self.answers, self.last_rivals, self.kept_rivals = set(), set(), set(), set()
+        self.triples, self.answers, self.last_rivals = set(), set(), set()
+        # Sorted, so that one seed gives one result whatever the hash seed of the run.
         self.next = collections.defaultdict(list)
-        for a, b in lex.candidates:
+        for a, b in sorted(lex.candidates):
             self.next[a].append(b)
 
     def same_row(self, a, b):
@@ -45,11 +46,9 @@ class Writer:
     def register(self, chain, kept=False):
         self.answers.update(chain[1:])
         self.last_rivals |= self.rivals(chain[-2], chain[-1])
-        if kept:
-            self.kept_rivals |= self.rivals(chain[-2], chain[-1])
         for i in range(len(chain) - 1):
             self.uses[(chain[i], chain[i + 1])] += 1
-            if kept:
+            if kept and chain[i + 1] not in self.next[chain[i]]:
                 self.next[chain[i]].append(chain[i + 1])
         for i in range(len(chain) - 2):
             self.triples.add(tuple(chain[i:i + 3]))
@@ -89,8 +88,8 @@ class Writer:
         return (4 if (a, b) in self.lex.strong else 1) * math.log(self.lex.count(b) + 3)
 
     def build(self, length, min_count, rng, budget=400):
-        starts = [a for a in self.reach[length - 1]
-                  if self.words[a] < self.word_cap and self.lex.count(a) >= min_count]
+        starts = sorted(a for a in self.reach[length - 1]
+                        if self.words[a] < self.word_cap and self.lex.count(a) >= min_count)
         for _ in range(150 if starts else 0):
             chain, nodes = [rng.choice(starts)], [0]
 
@@ -102,7 +101,7 @@ class Writer:
                     return not (self.rivals(chain[-2], chain[-1]) & (self.answers | set(chain[1:])))
                 left = length - len(chain)
                 pool = self.last_ok[chain[-1]] if left == 1 else self.next[chain[-1]]
-                options = [w for w in pool if (left == 1 or w in self.reach[left - 1]) and
+                options = [w for w in sorted(pool) if (left == 1 or w in self.reach[left - 1]) and
                            self.fits(chain, w, min_count)]
                 options.sort(key=lambda w: -rng.random() * self.weight(chain[-1], w))
                 for w in options[:5]:
@@ -189,7 +188,6 @@ def main():
     writer = Writer(lex, args.word_cap, args.max_last_rivals)
     for chain in read_chains(args.keep) if args.keep else []:
         writer.register(chain, kept=True)
-    writer.last_rivals |= writer.kept_rivals
     rng = random.Random(args.seed)
     if args.exhaustive:
         plan = dict(map(int, item.split(':')) for item in args.plan.split(','))
