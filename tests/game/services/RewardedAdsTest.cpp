@@ -27,6 +27,16 @@ struct Economy {
     RewardBoxService* box;
 };
 
+// A button that pays two letter hints for a watched advert.
+RewardedAdButton& MakeAdButton(AdsTestScene& t, Economy& economy) {
+    GameObject& object = t.s.scene.CreateObject("AdButton");
+    auto& ad = object.AddComponent<RewardedAdButton>();
+    ad.button = &object.AddComponent<Button>();
+    ad.walletService = economy.wallet;
+    ad.reward = {RewardType::HintLetters, 2};
+    return ad;
+}
+
 TEST(RewardBoxUI, ARewardCallbackTwiceClaimsOneStep) {
     AdsTestScene t;
     t.StartInitialized();
@@ -70,12 +80,8 @@ TEST(RewardedAdButton, ARewardArrivingAfterTheButtonIsGoneTouchesNothing) {
     AdsTestScene t;
     t.StartInitialized();
     Economy economy(t);
-    GameObject& object = t.s.scene.CreateObject("AdButton");
-    auto& button = object.AddComponent<Button>();
-    auto& ad = object.AddComponent<RewardedAdButton>();
-    ad.button = &button;
-    ad.walletService = economy.wallet;
-    ad.reward = {RewardType::HintLetters, 2};
+    RewardedAdButton& ad = MakeAdButton(t, economy);
+    GameObject& object = ad.Owner();
     auto advert = t.LoadAdvert();
     const int32_t before = economy.wallet->HintLetters();
     ad.OnClick();
@@ -93,12 +99,7 @@ TEST(RewardedAdButton, RewardThenCloseGrantsOnceAndAFailureReturnsToIdle) {
     AdsTestScene t;
     t.StartInitialized();
     Economy economy(t);
-    GameObject& object = t.s.scene.CreateObject("AdButton");
-    auto& button = object.AddComponent<Button>();
-    auto& ad = object.AddComponent<RewardedAdButton>();
-    ad.button = &button;
-    ad.walletService = economy.wallet;
-    ad.reward = {RewardType::HintLetters, 2};
+    RewardedAdButton& ad = MakeAdButton(t, economy);
     auto advert = t.LoadAdvert();
     const int32_t before = economy.wallet->HintLetters();
     ad.OnClick();
